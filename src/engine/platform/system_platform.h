@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/platform/mixer.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/web_client.h"
+
+namespace cardhall {
+
+// The real machine: its clocks, network, speakers and browser.
+class SystemPlatform final : public Platform {
+public:
+    // The data folder is created, for its user only, when it is missing.
+    explicit SystemPlatform(std::filesystem::path dataDir, bool audible = true);
+
+    double Now() override;
+    double WallClock() override;
+    uint32_t RandomSeed() override;
+    void Poll() override { _web.Poll(); }
+
+    std::unique_ptr<Socket> Connect(const std::string& host, uint16_t port) override;
+    std::unique_ptr<WebTransfer> Fetch(WebRequest request) override;
+    WebResponse FetchAndWait(WebRequest request) override;
+
+    std::unique_ptr<AudioSource> NewAudioSource() override { return _mixer.NewSource(); }
+    bool OpenUrl(const std::string& url) override;
+    void KeepScreenAwake(bool awake) override;
+
+    const std::filesystem::path& DataDir() override { return _dataDir; }
+    // Drawn at random on the first run and kept in the data folder: it is a guest's only key.
+    std::string DeviceId() override;
+    std::string DeviceModel() override;
+    std::string PlatformName() override;
+
+private:
+    std::filesystem::path _dataDir;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::string _deviceId;
+    WebClient _web;
+    Mixer _mixer;
+};
+
+}  // namespace cardhall
