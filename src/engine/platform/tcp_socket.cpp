@@ -72,7 +72,8 @@ private:
 
         int error = 0;
         socklen_t size = sizeof error;
-        const bool connected = getsockopt(_descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+        const bool connected =
+            getsockopt(_descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
         _state = connected ? State::Open : State::Failed;
     }
 

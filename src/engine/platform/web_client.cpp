@@ -40,7 +40,8 @@ public:
         _response.status = static_cast<int>(status);
         if (result != CURLE_OK) {
             // Collect is the only writer, and refuses only what is too long.
-            _response.error = curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
+            _response.error =
+                curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
             _response.body.clear();
         }
         _done = true;
@@ -81,7 +82,8 @@ private:
             Set(CURLOPT_CUSTOMREQUEST, _request.method.c_str());
         }
 
-        for (const std::string& header : _request.headers) _headers = curl_slist_append(_headers, header.c_str());
+        for (const std::string& header : _request.headers)
+            _headers = curl_slist_append(_headers, header.c_str());
         Set(CURLOPT_HTTPHEADER, _headers);
 
         if (const auto& signing = _request.signing) {
