@@ -1,0 +1,80 @@
+"""Sprite sheets into Sprites/<set>/<name>.png and Sprites/index.tsv."""
+
+import re
+
+import sheets
+from drawing import Drawing, view_box
+from output import code_version
+from sources import Element, find, read_xml, to_text
+
+INHERITED = ("set", "size", "scale", "origin", "slice")
+FIGURE_NAME = re.compile(r'"(symbol|emoji)/([^"\s${}]+)"')
+
+
+def build(project, output):
+    """Gives the names of the sprites in each set."""
+    sprites, definitions = _read_sheets(project / "assets" / "art")
+    sprites = sprites | {name: sprite for name, sprite in _named_figures(project) if name not in sprites}
+    version = code_version("drawing", "figures")
+    sets = {}
+    index = []
+    for full_name, sprite in sprites.items():
+        drawing = Drawing(sprite, sprites, definitions)
+        borders = sprite.numbers("slice", [1, 2, 4], "0")
+        set_name, name = full_name.rsplit("/", 1)
+        sets.setdefault(set_name, []).append(name)
+        row = [set_name, name, *view_box(sprite)[2:], *drawing.pixels, *(borders * 4)[:4]]
+        index.append("\t".join(map(to_text, row)) + "\n")
+        output.make(f"Sprites/{full_name}.png", (version, drawing.document.xml()), drawing.render)
+    output.write("Sprites/index.tsv", "".join(index))
+    return sets
+
+
+def _read_sheets(folder):
+    all_sheets = [read_xml(path) for path in find(folder, "*.svg")]
+    shared_shapes = {}
+    for sheet in all_sheets:
+        if sheet.path.name == "shapes.svg":
+            shared_shapes |= sheets.shapes_of(sheet)
+
+    sprites = {}
+    definitions = {}
+    for sheet in all_sheets:
+        defaults = {"set": sheet.path.stem} | {k: v for k, v in sheet.attributes.items() if k in INHERITED}
+        for element in sheet.walk():
+            if element.tag == "sprite":
+                element.attributes = defaults | element.attributes
+        for element in sheets.expand(sheet.elements(), {}, shared_shapes | sheets.shapes_of(sheet)):
+            if element.tag == "defs":
+                definitions |= {(sheet.path, child.need("id")): child for child in element.elements()}
+            elif element.tag == "sprite":
+                _add(sprites, element)
+            else:
+                raise element.error(f"<{element.tag}> must be inside a <sprite>")
+    return sprites, definitions
+
+
+def _add(sprites, sprite):
+    for attribute in sprite.attributes.keys() - {"name", *INHERITED}:
+        raise sprite.error(f"unknown attribute '{attribute}' on <sprite>")
+    name = f"{sprite.need('set')}/{sprite.need('name')}"
+    if name in sprites:
+        raise sprite.error(f"the sprite '{name}' is already drawn at {sprites[name].path}:{sprites[name].line}")
+    sprites[name] = sprite
+
+
+def _named_figures(project):
+    """The sprites "symbol/<Material icon>" and "emoji/<character>" exist as soon as something names them."""
+    for path in find(project / "assets" / "layouts", "*.xml") + find(project / "src", "*.cpp", "*.h"):
+        text = path.read_text()
+        for match in FIGURE_NAME.finditer(text):
+            kind, name = match.groups()
+            if kind == "symbol":
+                size, scale = "48", "1.5"
+                figure = Element("icon", {"of": name, "size": "48", "fill": "#fff"})
+            else:
+                size, scale = "72", "2"
+                figure = Element("emoji", {"of": name, "size": "64", "shadow": "1.5"})
+            line = text.count("\n", 0, match.start()) + 1
+            attributes = {"size": size, "scale": scale, "origin": "center"}
+            yield f"{kind}/{name}", Element("sprite", attributes, [figure], path, line)
