@@ -93,7 +93,7 @@ _FUNCTIONS = {
     "__builtins__": {},
     "sin": lambda degrees: math.sin(math.radians(degrees)),
     "cos": lambda degrees: math.cos(math.radians(degrees)),
-    **{function.__name__: function for function in (abs, min, max, round, int, str, len, math.sqrt)},
+    **{function.__name__: function for function in (abs, min, max, round, int, str, len, range, math.sqrt)},
 }
 
 
@@ -105,7 +105,7 @@ def _compiled(expression):
 def evaluate(expression, variables, element):
     """The value of a Python expression in one of the project's own sources."""
     try:
-        return eval(_compiled(expression), _FUNCTIONS, variables)
+        return eval(_compiled(expression), _FUNCTIONS | variables)
     except Exception as error:
         raise element.error(f"in '{expression}': {error}") from None
 
