@@ -18,19 +18,15 @@ def build(project, folder):
     """Gives the mistakes found in the sources."""
     root = project / "assets"
     output = Output(folder)
-    errors = []
     try:
         fonts.build(project, output)
         sounds.build(root, output)
         sprite_sets = sprites.build(project, output)
         text_keys = tables.build(root, output, sprite_sets)
-        errors += layouts.build(root, output, sprite_sets, text_keys)
+        errors = layouts.build(root, output, sprite_sets, text_keys)
     except SourceError as error:
-        errors.append(error)
-    errors += output.wait()
-    if not errors:
-        output.remove_stale()
-    return errors
+        errors = [error]
+    return output.finish(errors)
 
 
 def main():

@@ -40,7 +40,9 @@ def syllables_for(texts):
             found.update(cluster + sign for sign in VOWEL_SIGNS)
 
     # With these, an unknown syllable falls apart into half forms and a known end, and no sign I is left over.
-    for cluster in {match[0] for match in map(CLUSTER.match, found) if match}:
+    clusters = {match[0] for match in map(CLUSTER.match, found) if match}
+    clusters |= {cluster + NUKTA for cluster in clusters if cluster[-1] + NUKTA in NUKTA_LETTERS.values()}
+    for cluster in clusters:
         found.update((cluster, cluster + SIGN_I, cluster + VIRAMA + ZWJ))
     return sorted((s for s in found if len(s) > 1), key=lambda s: (-len(s.removesuffix(ZWJ)), s))
 

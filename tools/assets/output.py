@@ -54,19 +54,15 @@ class Output:
         if not all(self._hashes.get(name) == digest and (self.folder / name).exists() for name in names):
             self._jobs.append(self._pool.submit(self._store, names, digest, produce))
 
-    def wait(self):
-        """Lets every job end, and gives the errors of those that failed."""
-        errors = [job.exception() for job in self._jobs if job.exception()]
-        self._hashes = {name: digest for name, digest in self._hashes.items() if (self.folder / name).exists()}
+    def finish(self, errors):
+        """Lets every job end, and gives `errors` together with those of the jobs."""
+        errors = errors + [job.exception() for job in self._jobs if job.exception()]
+        if not errors:  # a build that stopped early has not named all that it wants
+            for name in self._hashes.keys() - self._wanted:
+                (self.folder / name).unlink(missing_ok=True)
+                del self._hashes[name]
         self._manifest.write_text(json.dumps(self._hashes))
         return errors
-
-    def remove_stale(self):
-        for name in self._hashes.keys() - self._wanted:
-            path = self.folder / name
-            path.unlink()
-            if not any(path.parent.iterdir()):
-                path.parent.rmdir()
 
     def _store(self, names, digest, produce):
         for name, data in zip(names, produce()):

@@ -13,11 +13,12 @@ RAW = ("-t", "f32", "-r", RATE, "-c", 1)
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 SPEAKERS = {"female": ("f3", 62), "male": ("m3", 38)}  # espeak-ng variant and pitch
 
-# The level of a sound's loudest tenth of a second, in dB below full scale.
+# The level of a sound's loudest moment, in dB below full scale.
+MOMENT = RATE // 25
 EFFECT_LEVEL = -17
-VOICE_LEVEL = -14
+VOICE_LEVEL = -13
 MUSIC_LEVEL = -20
-HIGHEST_PEAK = 0.9
+HIGHEST_PEAK = 0.7
 
 LINE = re.compile(r"(effect|recipe|voice|female|male)\s+(\S+)\s+(?:([-+]\d+)dB\s+)?(.+)")
 LAYER = re.compile(r'(?:@([\d.]+)\s+)?(?:notes\s+(\d+)\s+(\d+)\s+"([^"]*)"|(\S+))\s*(.*)')
@@ -162,7 +163,7 @@ def _encoded(samples, level, *file_format):
     import numpy
 
     samples = _half_scale(samples)
-    window = RATE // 10
+    window = MOMENT
     energy = numpy.cumsum(numpy.pad(samples.astype(float) ** 2, window))
     loudest = ((energy[window:] - energy[:-window]).max() / window) ** 0.5
     samples = samples * float(min(10 ** (level / 20) / loudest, HIGHEST_PEAK / 0.5))

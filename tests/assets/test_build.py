@@ -1,0 +1,127 @@
+"""The asset build on small projects of its own."""
+
+import tempfile
+import unittest
+import wave
+from pathlib import Path
+
+import layouts
+import sounds
+import sprites
+from output import Output
+from sources import SourceError
+
+SHEET = '<svg size="8">\n<sprite name="dot"><circle r="4" fill="gold"/></sprite>\n{}</svg>'
+KIT = """<Kit>
+  <Style name="big" font-size="40" color="#111111"/>
+  <Style name="red" color="#ff0000"/>
+  <Define name="Box" close="CloseBtn" icon=""><Node size="1 1"><Slot/><Button if="$close" name="$close" sprite="$icon"/></Node></Define>
+</Kit>"""
+
+
+class BuildTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.project = Path(folder.name)
+        self.root = self.project / "assets"
+        self.built = self.project / "built"
+        self.built.mkdir()
+        self.write("art/set.svg", SHEET.format(""))
+        self.write("layouts/kit.xml", KIT)
+
+    def write(self, name, text):
+        (self.root / name).parent.mkdir(parents=True, exist_ok=True)
+        (self.root / name).write_text(text)
+
+    def build(self):
+        """Gives the error messages."""
+        output = Output(self.built)
+        try:
+            sounds.build(self.root, output)
+            errors = layouts.build(self.root, output, sprites.build(self.project, output), {"hello"})
+        except SourceError as error:
+            errors = [error]
+        return "\n".join(str(error).removeprefix(f"{self.root}/") for error in output.finish(errors))
+
+    def test_mistakes_are_refused_with_file_and_line(self):
+        def layout(element):
+            return "layouts/z/A.xml", f"<Node>\n\n{element}</Node>"
+
+        def art(element):
+            return "art/z.svg", SHEET.format(element)
+
+        def sound(line):
+            return "sounds/z.sounds", f"# comment\n\n{line}"
+
+        cases = [
+            (layout("<Text></Node>"), "mismatched tag"),
+            (layout("<Label/>"), "unknown element <Label>"),
+            (layout('<Text style="big huge"/>'), "unknown style 'huge'"),
+            (layout('<Include layout="B"/>'), "unknown layout 'B'"),
+            (layout('<Include layout="A"/>'), "contains itself"),
+            (layout('<Button disabled-sprite="set/dash"/>'), "unknown sprite 'set/dash'"),
+            (layout('<Box icon="set/dash"/>'), "unknown sprite 'set/dash'"),
+            (layout('<Image sprite="symbol/no_such"/>'), "unknown Material icon 'no_such'"),
+            (layout('<Node script="S" sprites="cards"/>'), "unknown sprite set 'cards'"),
+            (layout('<Text key="goodbye"/>'), "unknown text key 'goodbye'"),
+            (layout('<Text key="hello" colour="#ffffff"/>'), "unknown attribute 'colour'"),
+            (layout('<Node at="1,2"/>'), "'at' takes 2 number(s)"),
+            (("layouts/z/Home.xml", "\n\n<Node/>"), "the layout 'Home' already exists"),
+            (art('<sprite name="dot"/>'), "the sprite 'z/dot' is already drawn"),
+            (art('<sprite name="a"><draw of="z/a"/></sprite>'), "cannot draw the sprite 'z/a'"),
+            (art('<sprite name="a"><emoji of="ab" size="8"/></sprite>'), "not one emoji"),
+            (art('<sprite name="a{n}"/>'), "name 'n' is not defined"),
+            (art('<for a="1..3" b="x y"/>'), "lists of one length"),
+            (sound("effect a bang"), "unknown recipe 'bang'"),
+            (sound("effect a synth 0.1 sine 440 wobble"), "sox"),
+        ]
+        self.write("layouts/Home.xml", "<Node/>")
+        for (name, text), message in cases:
+            with self.subTest(message):
+                self.write(name, text)
+                errors = self.build()
+                (self.root / name).unlink()
+                self.assertIn(f"{name}:3: error: ", errors)
+                self.assertIn(message, errors)
+
+    def test_a_layout_is_resolved_to_primitives(self):
+        self.write("layouts/B.xml", '<Row name="B" spacing="1"><Node/></Row>')
+        self.write("layouts/A.xml", """<Box size="2 2">
+          <Repeat each="x y" from="1"><Text name="$it" style="big red" font-size="$($i * 10)" key="hello"/></Repeat>
+          <Include layout="B" name="C"><Box close=""/></Include>
+        </Box>""")
+        self.assertEqual(self.build(), "")
+        self.assertEqual(
+            (self.built / "Prefab/A.xml").read_text(),
+            '<Node size="2 2">'
+            '<Text font-size="10" color="#ff0000" name="x" key="hello" script="TextFont"/>'
+            '<Text font-size="20" color="#ff0000" name="y" key="hello" script="TextFont"/>'
+            '<Row name="C" spacing="1"><Node/><Node size="1 1"/></Row>'
+            '<Button name="CloseBtn"/></Node>\n',
+        )
+
+    def test_only_what_changed_is_made_again_and_stale_files_go(self):
+        more = '<sprite name="copy"><draw of="set/dot"/></sprite><sprite name="plain" size="20 10" slice="4 2"/>'
+        self.write("art/set.svg", SHEET.format(more + '<sprite name="old"/>'))
+        self.assertEqual(self.build(), "")
+        before = {path.stem: path.stat().st_ino for path in self.built.rglob("*.png")}
+
+        self.write("art/set.svg", SHEET.format(more).replace("gold", "red"))
+        kept = [open(path, "rb") for path in self.built.rglob("*.png")]  # so that no inode is used again
+        self.assertEqual(self.build(), "")
+        remade = {path.stem: path.stat().st_ino != before[path.stem] for path in self.built.rglob("*.png")}
+        for file in kept:
+            file.close()
+        self.assertEqual(remade, {"dot": True, "copy": True, "plain": False})
+        self.assertIn("set\tplain\t20\t10\t30\t15\t4\t2\t4\t2\n", (self.built / "Sprites/index.tsv").read_text())
+
+    def test_sounds_come_out_equally_loud(self):
+        self.write("sounds/a.sounds", "effect loud synth 0.3 sine 440\neffect soft loud gain -30\nvoice pack पैक")
+        self.assertEqual(self.build(), "")
+        peaks = {}
+        for path in (self.built / "Sounds").iterdir():
+            with wave.open(str(path)) as sound:
+                peaks[path.stem] = max(memoryview(sound.readframes(sound.getnframes())).cast("h"))
+        self.assertEqual(peaks.keys(), {"loud", "soft", "pack", "pack_man"})
+        self.assertAlmostEqual(peaks["loud"] / peaks["soft"], 1, delta=0.02)
