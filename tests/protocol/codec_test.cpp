@@ -23,9 +23,16 @@ TEST(ByteReader, FailsForGoodOnceAskedForTooMuch) {
 }
 
 TEST(Codec, DynamicSizesTakeTheirShortestForm) {
-    const std::pair<uint32_t, const char*> cases[] = {
-        {0, "00"}, {5, "05"}, {63, "3F"}, {64, "40 40"}, {300, "41 2C"}, {16383, "7F FF"}, {16384, "80 40 00"},
-        {4194303, "BF FF FF"}, {4194304, "C0 40 00 00"}, {1073741823, "FF FF FF FF"}};
+    const std::pair<uint32_t, const char*> cases[] = {{0, "00"},
+                                                      {5, "05"},
+                                                      {63, "3F"},
+                                                      {64, "40 40"},
+                                                      {300, "41 2C"},
+                                                      {16383, "7F FF"},
+                                                      {16384, "80 40 00"},
+                                                      {4194303, "BF FF FF"},
+                                                      {4194304, "C0 40 00 00"},
+                                                      {1073741823, "FF FF FF FF"}};
     for (const auto& [value, hex] : cases) {
         const Bytes wire = Hex(hex);
         Bytes written;

@@ -42,19 +42,35 @@ TEST(Messages, Shared) {
 
 TEST(Messages, Platform) {
     ExpectWire(cs_pt_login{}, "00");
-    ExpectWire(cs_pt_exchange_result{.guid = 1, .gold = 2, .money = 3, .collection_account = "a",
-                                     .status = cs_com_order_status::fail, .reason = "b", .ts = 4},
+    ExpectWire(cs_pt_exchange_result{.guid = 1,
+                                     .gold = 2,
+                                     .money = 3,
+                                     .collection_account = "a",
+                                     .status = cs_com_order_status::fail,
+                                     .reason = "b",
+                                     .ts = 4},
                "01 00 00 00  02 00 00 00 00 00 00 00  03 00 00 00  01 61  03  01 62  04 00 00 00");
 
     const cs_pt_player_state state{
-        .ts = 0x10, .is_first_login = true, .player_info = Asha, .room_info = {.value1 = 3, .value2 = 2},
-        .gold = 0x11, .safe_gold_num = 0x12, .diamond = 0x13,
-        .daily = {.timer = {.ts = 5, .dur = 6}, .is_sign = true, .free_gold_times = 7, .free_gua_gua_times = 8},
+        .ts = 0x10,
+        .is_first_login = true,
+        .player_info = Asha,
+        .room_info = {.value1 = 3, .value2 = 2},
+        .gold = 0x11,
+        .safe_gold_num = 0x12,
+        .diamond = 0x13,
+        .daily = {.timer = {.ts = 5, .dur = 6},
+                  .is_sign = true,
+                  .free_gold_times = 7,
+                  .free_gua_gua_times = 8},
         .items = {{.guid = 9, .item_id = 3, .item_num = 2, .res_num = 0x14}},
         .continue_sign_times = 4,
         .invite_info = {.is_open = true, .code = 0x15, .player_num = 2, .reward_ids = {1}, .url = "u"},
-        .emoji_list = {1, 2}, .task_list = {{.type = 5, .count = 1}},
-        .free_gua_gua = {.next_num = 0x16}, .look_ad_timer = {.dur = 0x17}, .is_open_exchange = true};
+        .emoji_list = {1, 2},
+        .task_list = {{.type = 5, .count = 1}},
+        .free_gua_gua = {.next_num = 0x16},
+        .look_ad_timer = {.dur = 0x17},
+        .is_open_exchange = true};
     ExpectWire(state, "00 10 00 00 00 01" + AshaHex +
                           "03 02  11 00 00 00 00 00 00 00  12 00 00 00 00 00 00 00  13 00 00 00 00 00 00 00 "
                           "05 00 00 00 06 00 00 00 01 00 07 08  00 "
@@ -64,31 +80,47 @@ TEST(Messages, Platform) {
 }
 
 TEST(Messages, TeenPatti) {
-    const cs_game_tp_room_player player{.player = Asha, .gold = 9, .pos = 5, .bet_num_acc = 8,
-                                        .card_state = cs_game_tp_card_state::no_look, .is_wait = true};
+    const cs_game_tp_room_player player{.player = Asha,
+                                        .gold = 9,
+                                        .pos = 5,
+                                        .bet_num_acc = 8,
+                                        .card_state = cs_game_tp_card_state::no_look,
+                                        .is_wait = true};
     ExpectWire(player, AshaHex + "09 00 00 00 00 00 00 00  05 00  08 00 00 00 00 00 00 00  00 00  02 00 01");
-    ExpectWire(cs_game_tp_room_info{.room_id = 1, .room_type = 2, .status = cs_game_tp_room_state::audit,
-                                    .total_bet_num = 3, .is_look = true, .bet_left_time = 4, .remain_dur = 5},
+    ExpectWire(cs_game_tp_room_info{.room_id = 1,
+                                    .room_type = 2,
+                                    .status = cs_game_tp_room_state::audit,
+                                    .total_bet_num = 3,
+                                    .is_look = true,
+                                    .bet_left_time = 4,
+                                    .remain_dur = 5},
                "01 00 00 00 02 08  00  00 00 00 00 00 00 00 00  03 00 00 00 00 00 00 00 "
                "00 00 00 00 00 00 00 00 00 00 00 00  01  00 00 00 00 00 00 00 00  04 00 00 00 05");
-    ExpectWire(cs_game_tp_bet_info{.bet_player_id = 1, .bet_num_acc = 2, .total_bet_num = 3, .is_double = true},
-               "01 00 00 00 00 00 00 00  02 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00 "
-               "03 00 00 00  01  00 00 00 00 00");
+    ExpectWire(
+        cs_game_tp_bet_info{.bet_player_id = 1, .bet_num_acc = 2, .total_bet_num = 3, .is_double = true},
+        "01 00 00 00 00 00 00 00  02 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00 "
+        "03 00 00 00  01  00 00 00 00 00");
 }
 
 TEST(Messages, Rummy) {
     ExpectWire(cs_rummy_group{.id = 1, .type = cs_rummy_group_type::pure_set, .cards = {7, 20, 33}},
                "01 04 03 07 14 21");
-    ExpectWire(cs_rummy_room{.type = 1, .state = cs_rummy_room_state::draw, .special_card = 9,
-                             .discard_pile = {5, 6}, .gold_pool = 7, .is_first = true, .timer = {.dur = 30}},
+    ExpectWire(cs_rummy_room{.type = 1,
+                             .state = cs_rummy_room_state::draw,
+                             .special_card = 9,
+                             .discard_pile = {5, 6},
+                             .gold_pool = 7,
+                             .is_first = true,
+                             .timer = {.dur = 30}},
                "01 03 00 00 00 00  00  09 00 00 00 00  02 05 06  00 07 00 00 00 "
                "00 00 00 00 00 00 00 00  01  00 00 00 00 1E 00 00 00");
 }
 
 TEST(Messages, Poker) {
-    ExpectWire(cs_poker_audit{.players = {{.player_id = 1, .cards = {{.num = 14, .color = 4}},
-                                           .card_type = 10, .win_num = 2}}},
-               "01  01 00 00 00 01 0E 04 00 00 0A 02 00 00 00  00");
+    ExpectWire(
+        cs_poker_audit{
+            .players = {{.player_id = 1, .cards = {{.num = 14, .color = 4}}, .card_type = 10, .win_num = 2}}},
+        "01  01 00 00 00 01 0E 04 00 00 0A 02 00 00 00  00");
     ExpectWire(cs_poker_bet{.player_id = 1, .bet = 2, .state = cs_poker_bet_state::fold},
                "01 00 00 00 02 00 00 00 00 00 00 00 07");
 }

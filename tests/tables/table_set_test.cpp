@@ -18,7 +18,8 @@ using testing::ThrowsMessage;
 
 // Tables that are empty but for the files given.
 TableSet Load(const std::map<std::string, std::optional<Bytes>>& files) {
-    return TableSet([&](const std::string& name) { return files.contains(name) ? files.at(name) : Bytes{0}; });
+    return TableSet(
+        [&](const std::string& name) { return files.contains(name) ? files.at(name) : Bytes{0}; });
 }
 
 template <class Record>
@@ -41,13 +42,19 @@ TEST(TableSet, KeepsFileOrderAndTheFirstRowOfAKey) {
 }
 
 TEST(TableSet, NamesTheFileThatIsMissingOrCutShort) {
-    EXPECT_THAT([] { Load({{"g_shop_table", std::nullopt}}); },
-                ThrowsMessage<TableError>(HasSubstr("g_shop_table is missing")));
+    EXPECT_THAT(
+        [] {
+            Load({{"g_shop_table", std::nullopt}});
+        },
+        ThrowsMessage<TableError>(HasSubstr("g_shop_table is missing")));
     EXPECT_THAT([] { TableSet{TablesIn("no such directory")}; },
                 ThrowsMessage<TableError>(HasSubstr("c_loc_text_table is missing")));
     for (const char* hex : {"", "40", "02 01 02 03", "01 01 02", "FF FF FF FF 01 02 03"}) {
-        EXPECT_THAT([hex] { Load({{"g_rummy_card_table", Hex(hex)}}); },
-                    ThrowsMessage<TableError>(HasSubstr("g_rummy_card_table is cut short")));
+        EXPECT_THAT(
+            [hex] {
+                Load({{"g_rummy_card_table", Hex(hex)}});
+            },
+            ThrowsMessage<TableError>(HasSubstr("g_rummy_card_table is cut short")));
     }
 }
 
@@ -64,23 +71,27 @@ TEST(TableSet, AnswersAbsentKeys) {
 }
 
 TEST(TableSet, ReadsEachValueOfAGlobalVariable) {
-    const TableSet tables = Load({{"g_global_var_table", Hex("01  93 01 00 00  FE FF FF FF  00 00 20 40  01 78")}});
+    const TableSet tables =
+        Load({{"g_global_var_table", Hex("01  93 01 00 00  FE FF FF FF  00 00 20 40  01 78")}});
     EXPECT_EQ(tables.GlobalVarTable.GetVarInt(E_g_global_var::poker_bet_dur), -2);
     EXPECT_EQ(tables.GlobalVarTable.GetVarFloat(E_g_global_var::poker_bet_dur), 2.5f);
     EXPECT_EQ(tables.GlobalVarTable.GetVarString(E_g_global_var::poker_bet_dur), "x");
 }
 
 TEST(TableSet, ReadsTheColumnOfALanguageWithNoFallback) {
-    const TableSet tables = Load({{"c_loc_text_table", Hex("01  01 6B  01 30 00 01 32 01 33 01 34 01 35 01 36")}});
+    const TableSet tables =
+        Load({{"c_loc_text_table", Hex("01  01 6B  01 30 00 01 32 01 33 01 34 01 35 01 36")}});
     std::vector<std::string> texts;
-    for (int language = -1; language <= 7; ++language) texts.push_back(tables.LocalTable.GetLocalTable("k", language));
+    for (int language = -1; language <= 7; ++language)
+        texts.push_back(tables.LocalTable.GetLocalTable("k", language));
     EXPECT_THAT(texts, ElementsAre("", "0", "", "2", "3", "4", "5", "6", ""));
     EXPECT_EQ(tables.LocalTable.GetLocalTable("absent", 2), "");
 }
 
 TEST(TableSet, SortsFiltersAndParses) {
     const TableSet tables = Load({
-        {"g_tp_room_type_table", File<g_tp_room_type>({{.id = 7, .order = 3}, {.id = 8, .order = 1}, {.id = 2, .order = 3}})},
+        {"g_tp_room_type_table",
+         File<g_tp_room_type>({{.id = 7, .order = 3}, {.id = 8, .order = 1}, {.id = 2, .order = 3}})},
         {"g_shop_table", File<g_shop>({{.id = 5, .type = 1}, {.id = 4, .type = 2}, {.id = 3, .type = 1}})},
         {"g_poker_room_type_table", File<g_poker_room_type>({{.id = 1, .raise_bet = "[0.5,1,2]"}})},
     });
