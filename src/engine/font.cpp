@@ -1,0 +1,122 @@
+#include "engine/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/assets.h"
+
+namespace cardhall {
+namespace {
+
+// FreeType counts in 64ths of a pixel.
+constexpr int kPixel = 64;
+
+struct Library {
+    FT_Library freeType = nullptr;
+    // Smallest file first: the order of fallback, which leaves the large fonts unopened until they are
+    // needed.
+    std::deque<Font> fonts;
+
+    Library() {
+        if (FT_Init_FreeType(&freeType) != 0) throw std::runtime_error("cannot start FreeType");
+        std::vector<std::pair<uintmax_t, std::string>> files;
+        std::error_code ignored;
+        for (const auto& file : std::filesystem::directory_iterator(AssetRoot() / "Fonts", ignored)) {
+            if (file.path().extension() == ".ttf") files.emplace_back(file.file_size(), file.path().stem());
+        }
+        std::ranges::sort(files);
+        for (const auto& file : files) fonts.emplace_back("Fonts/" + file.second, fonts.size());
+    }
+
+    ~Library() {
+        fonts.clear();
+        FT_Done_FreeType(freeType);
+    }
+};
+
+Library& Fonts() {
+    static Library library;
+    return library;
+}
+
+}  // namespace
+
+Font::Font(std::string path, uint32_t number) : _path(std::move(path)), _number(number) {}
+
+Font::~Font() {
+    if (_face) FT_Done_Face(_face);
+}
+
+const Font* Font::Find(std::string_view path) {
+    const auto found = std::ranges::find(Fonts().fonts, path, &Font::_path);
+    return found == Fonts().fonts.end() ? nullptr : &*found;
+}
+
+const Font& Font::Default() {
+    static const Font* font = Find("Fonts/English");
+    if (!font) throw std::runtime_error("the font Fonts/English is missing");
+    return *font;
+}
+
+FT_Face Font::Face() const {
+    if (!_face && FT_New_Face(Fonts().freeType, (AssetRoot() / (_path + ".ttf")).c_str(), 0, &_face) != 0) {
+        throw std::runtime_error("cannot read the font " + _path);
+    }
+    return _face;
+}
+
+Font::Glyph Font::OwnGlyph(char32_t code) const {
+    const FT_UInt index = FT_Get_Char_Index(Face(), code);
+    FT_Fixed advance = 0;
+    FT_Get_Advance(Face(), index, FT_LOAD_NO_SCALE, &advance);
+    return {_number << 16 | index, this, index, static_cast<float>(advance) / Face()->units_per_EM};
+}
+
+const Font::Glyph& Font::GlyphOf(char32_t code) const {
+    if (const auto known = _glyphs.find(code); known != _glyphs.end()) return known->second;
+
+    // Digits and punctuation look the same in every language, and private-use codes mean the derived font's.
+    const bool isPrivateUse = code >= 0xe000 && code <= 0xf8ff;
+    Glyph glyph = isPrivateUse ? Glyph{} : Default().OwnGlyph(code);
+    if (glyph.index == 0 && this != &Default()) glyph = OwnGlyph(code);
+    for (const Font& other : Fonts().fonts) {
+        if (glyph.index == 0 && &other != &Default()) glyph = other.OwnGlyph(code);
+    }
+    return _glyphs[code] = glyph.index != 0 ? glyph : Default().OwnGlyph(0);
+}
+
+float Font::Kerning(const Glyph& left, const Glyph& right) {
+    if (left.font != right.font) return 0;
+    FT_Vector kerning{};
+    FT_Get_Kerning(left.font->Face(), left.index, right.index, FT_KERNING_UNSCALED, &kerning);
+    return static_cast<float>(kerning.x) / left.font->Face()->units_per_EM;
+}
+
+Font::Picture Font::Draw(const Glyph& glyph, int pixelSize, int spread) {
+    const FT_Face face = glyph.font->Face();
+    FT_Set_Pixel_Sizes(face, 0, pixelSize);
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    const FT_GlyphSlot slot = face->glyph;
+    if (spread > 0) {
+        FT_Outline_Embolden(&slot->outline, 2 * spread * kPixel);
+        FT_Outline_Translate(&slot->outline, -spread * kPixel, -spread * kPixel);
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return {};
+
+    // A clear rim lets the edges fade out when the glyph lies between pixels.
+    const glm::ivec2 size(slot->bitmap.width, slot->bitmap.rows);
+    Picture picture{Bitmap(size + 2, {255, 255, 255, 0}), {slot->bitmap_left - 1, slot->bitmap_top + 1}};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            picture.pixels.At(x + 1, y + 1).a = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
+        }
+    }
+    return picture;
+}
+
+}  // namespace cardhall

@@ -1,0 +1,202 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/painter.h"
+#include "engine/stage.h"
+
+namespace cardhall {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{640, 360};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+// Colours are multiplied by their opacity before smoothing, or clear pixels would darken every edge.
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        const auto scaled = [&](uint8_t channel) { return uint8_t((channel * pixel.a + 127) / 255); };
+        if (pixel.a != 255) pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP:
+        case SDLK_HOME: return Key::Up;
+        case SDLK_DOWN:
+        case SDLK_END: return Key::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        default: return std::nullopt;
+    }
+}
+
+void HandleKey(const SDL_Keysym& key, InputRouter& input) {
+    if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
+        const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+        if (pasted) input.Type(pasted.get());
+    } else if (const auto known = KeyOf(key.sym)) {
+        input.Press(*known);
+    }
+}
+
+void HandleWindowEvent(uint8_t kind, Stage& stage) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_MINIMIZED: return stage.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return stage.SetPaused(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return stage.input().Release();
+        case SDL_WINDOWEVENT_EXPOSED: return stage.Redraw();
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
+    if (kind == Kind::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
+    // With no display SDL falls back on a window that nobody can see.
+    if (kind == Kind::OnScreen && !SDL_getenv("SDL_VIDEODRIVER") &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) Fail("cannot open a window");
+    if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!_renderer) Fail("cannot draw in the window");
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Fit(Stage& stage) {
+    glm::ivec2 pixels;
+    SDL_GetRendererOutputSize(_renderer, &pixels.x, &pixels.y);
+    if (std::exchange(_pixels, pixels) == pixels) return;
+    stage.FitCanvasTo(pixels);
+    _pixelsPerUnit = pixels.x / stage.Root().Width();
+    _band = static_cast<int>(std::lround((pixels.y - Stage::kCanvasHeight * _pixelsPerUnit) / 2));
+}
+
+Vec2 Window::ToCanvas(int x, int y) const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    const Vec2 pixel = Vec2(x, y) * Vec2(_pixels) / Vec2(points);
+    return {pixel.x / _pixelsPerUnit, Stage::kCanvasHeight - (pixel.y - _band) / _pixelsPerUnit};
+}
+
+void Window::PumpEvents(Stage& stage) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, stage);
+    Fit(stage);
+    // This is what raises an on-screen keyboard or an input method.
+    const bool typing = stage.input().ExpectsTyping();
+    if (typing != bool(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+// SDL reports the first finger as the left mouse button.
+void Window::Handle(const SDL_Event& event, Stage& stage) {
+    InputRouter& input = stage.input();
+    switch (event.type) {
+        case SDL_QUIT: return stage.Quit();
+        case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, stage);
+        case SDL_MOUSEMOTION: return input.PointerMove(ToCanvas(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL: return input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_KEYDOWN: return HandleKey(event.key.keysym, input);
+        case SDL_TEXTINPUT: return input.Type(event.text.text);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            const Vec2 position = ToCanvas(event.button.x, event.button.y);
+            return event.type == SDL_MOUSEBUTTONDOWN ? input.PointerDown(position)
+                                                     : input.PointerUp(position);
+        }
+    }
+}
+
+void Window::DropOrphanedTextures() {
+    std::erase_if(_textures, [](const auto& entry) {
+        if (entry.second.source.expired()) SDL_DestroyTexture(entry.second.texture);
+        return entry.second.source.expired();
+    });
+}
+
+SDL_Texture* Window::Upload(const std::shared_ptr<Texture>& texture) {
+    Uploaded& uploaded = _textures[texture.get()];
+    if (!uploaded.texture) {
+        uploaded = {texture, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               texture->Size().x, texture->Size().y)};
+        SDL_SetTextureBlendMode(
+            uploaded.texture,
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    }
+    for (auto& [corner, bitmap] : texture->TakePatches()) {
+        Premultiply(bitmap);
+        const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
+        SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
+    }
+    return uploaded.texture;
+}
+
+void Window::Render() {
+    Painter::PaintScene(_pixelsPerUnit, _drawList);
+    DropOrphanedTextures();
+
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const SDL_Rect canvas{0, _band, _pixels.x, _pixels.y - 2 * _band};
+    SDL_RenderSetViewport(_renderer, &canvas);
+    for (const DrawList::Batch& batch : _drawList.Batches()) {
+        const Vertex& first = batch.vertices.front();
+        SDL_RenderGeometryRaw(_renderer, Upload(batch.texture), &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), int(batch.vertices.size()), batch.indices.data(),
+                              int(batch.indices.size()), sizeof(int));
+    }
+    // SDL would otherwise report the mouse relative to the canvas.
+    SDL_RenderSetViewport(_renderer, nullptr);
+}
+
+void Window::Present(Stage& stage) {
+    Fit(stage);
+    Render();
+    SDL_RenderPresent(_renderer);
+}
+
+Bitmap Window::Capture(Stage& stage) {
+    Fit(stage);
+    // Text that was being scaled comes to rest, and so into focus, on being drawn a second time.
+    Painter::PaintScene(_pixelsPerUnit, _drawList);
+    Render();
+    Bitmap picture(_pixels);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             _pixels.x * int(sizeof(Pixel))) != 0) {
+        Fail("cannot read the picture");
+    }
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+}  // namespace cardhall

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/font.h"
+#include "engine/sprite.h"
+
+namespace cardhall {
+
+// A part of a texture. In `uv`, min is the bottom left corner of the picture, so its y is the larger.
+struct Region {
+    std::shared_ptr<Texture> texture;
+    Box uv{{0, 1}, {1, 0}};
+};
+
+// Packs sprites and glyphs into shared pages as they are first drawn, so that a screen takes few draw calls.
+// When the pages have filled up they are emptied, and what is still on screen comes back by itself.
+class Atlas {
+public:
+    struct GlyphRegion {
+        Region region;
+        // Around the pen, in pixels.
+        Box bounds;
+    };
+
+    // What is handed out stays valid until the next BeginDrawing.
+    const Region& Of(const Sprite& sprite);
+    const GlyphRegion& Of(const Font::Glyph& glyph, int pixelSize, int spread);
+    const Region& Solid();
+
+    void BeginDrawing();
+    void EndDrawing();
+    // After the next drawing, lets go of the large sprites that it did not use.
+    void DropUnusedSoon() { _dropsUnused = true; }
+
+private:
+    struct Shelf {
+        size_t page;
+        int top, height, used;
+    };
+
+    struct LargeSprite {
+        Region region;
+        bool used = false;
+    };
+
+    Region Pack(const Bitmap& pixels);
+    Shelf& ShelfFor(glm::ivec2 size);
+
+    std::vector<std::shared_ptr<Texture>> _pages;
+    std::vector<Shelf> _shelves;
+    std::unordered_map<const Sprite*, Region> _sprites;
+    std::unordered_map<const Sprite*, LargeSprite> _largeSprites;
+    std::unordered_map<uint64_t, GlyphRegion> _glyphs;
+    Region _solid;
+    size_t _pageLimit = 1;
+    bool _justEmptied = false, _dropsUnused = false;
+};
+
+}  // namespace cardhall

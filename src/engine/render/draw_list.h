@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/texture.h"
+
+namespace cardhall {
+
+struct Vertex {
+    // In pixels, from the top left corner of the canvas.
+    Vec2 position;
+    Vec2 uv;
+    // Already multiplied by its opacity. With an opacity of 0 it adds light.
+    Pixel color;
+};
+
+// The triangles of one picture, in as few batches as their order allows: one draw call each.
+class DrawList {
+public:
+    struct Batch {
+        std::shared_ptr<Texture> texture;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        Box bounds;
+    };
+
+    void Clear();
+    // A convex polygon, above everything added so far.
+    void Add(const std::shared_ptr<Texture>& texture, std::span<const Vertex> polygon);
+    std::span<const Batch> Batches() const { return {_batches.data(), _count}; }
+
+private:
+    Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Box& bounds);
+
+    // Those past the count keep their memory for the next picture.
+    std::vector<Batch> _batches;
+    size_t _count = 0;
+};
+
+}  // namespace cardhall

@@ -1,0 +1,122 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+
+#include "engine/services.h"
+#include "engine/stage.h"
+
+namespace cardhall {
+namespace {
+
+using Corner = Painter::Corner;
+
+uint8_t Byte(float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+}
+
+// Keeps the part of a polygon on one side of a line: past `limit` on that axis if `side` is 1, short of it if
+// -1.
+void CutAt(const std::vector<Corner>& polygon, int axis, float limit, float side, std::vector<Corner>& kept) {
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& from = polygon[i];
+        const Corner& to = polygon[(i + 1) % polygon.size()];
+        const float fromDepth = (from.position[axis] - limit) * side,
+                    toDepth = (to.position[axis] - limit) * side;
+        if (fromDepth >= 0) kept.push_back(from);
+        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+        const float t = fromDepth / (fromDepth - toDepth);
+        kept.push_back(
+            {Mix(from.position, to.position, t), Mix(from.uv, to.uv, t), Mix(from.color, to.color, t)});
+    }
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list) : _list(list), _atlas(PerRun<Atlas>()) {}
+
+void Painter::PaintScene(float pixelsPerUnit, DrawList& list) {
+    Stage& stage = Stage::Current();
+    stage.Arrange();
+    list.Clear();
+
+    const Vec2 pixels = stage.Root().Size() * pixelsPerUnit;
+    Context canvas{.clip = {{0, 0}, pixels}};
+    canvas.placement.basis[0].x = pixelsPerUnit;
+    canvas.placement.basis[1].y = -pixelsPerUnit;
+    canvas.placement.origin.y = pixels.y;
+
+    Painter painter(list);
+    painter._atlas.BeginDrawing();
+    painter.Visit(stage.Root(), canvas);
+    painter._atlas.EndDrawing();
+}
+
+void Painter::Visit(Node& node, const Context& outer) {
+    const float alpha = outer.alpha * node._state.alpha * node._feedbackAlpha;
+    if (!node.IsActive() || alpha <= 0) return;
+
+    Context context{outer.placement * node.LocalPlacement(), alpha, outer.clip};
+    if (node._feedbackScale != 1) {
+        const Vec2 shift = node.LocalBox().Center() * (1 - node._feedbackScale);
+        context.placement = context.placement * Placement{glm::mat3(node._feedbackScale), shift};
+    }
+    _context = context;
+    node.Paint(*this);
+
+    if (node.Clips()) context.clip = context.clip.Intersection(context.placement.Apply(node.LocalBox()));
+    if (node._children.empty() || context.clip.IsEmpty()) return;
+    for (const auto& child : node._children) Visit(*child, context);
+    _context = context;
+    node.PaintAbove(*this);
+}
+
+float Painter::PixelScale() const {
+    const glm::mat3& basis = _context.placement.basis;
+    return std::max(glm::length(Vec2(basis[0])), glm::length(Vec2(basis[1])));
+}
+
+float Painter::SnapToPixelRow(float y) const {
+    const Placement& placement = _context.placement;
+    const float rowsPerUnit = placement.basis[1].y;
+    if (std::abs(placement.basis[0].y) > 1e-3f || std::abs(rowsPerUnit) < 1e-3f) return y;
+    return (std::round(placement.origin.y + y * rowsPerUnit) - placement.origin.y) / rowsPerUnit;
+}
+
+void Painter::Quad(const std::shared_ptr<Texture>& texture, const Box& box, const Box& uv, Color top,
+                   Color bottom, Blend blend) {
+    const Corner corners[] = {{box.min, uv.min, bottom},
+                              {{box.max.x, box.min.y}, {uv.max.x, uv.min.y}, bottom},
+                              {box.max, uv.max, top},
+                              {{box.min.x, box.max.y}, {uv.min.x, uv.max.y}, top}};
+    Polygon(texture, corners, blend);
+}
+
+void Painter::Polygon(const std::shared_ptr<Texture>& texture, std::span<const Corner> corners, Blend blend) {
+    _polygon.assign(corners.begin(), corners.end());
+    bool liesInside = true;
+    for (Corner& corner : _polygon) {
+        corner.position = _context.placement.Apply(corner.position);
+        liesInside = liesInside && _context.clip.Contains(corner.position);
+    }
+    if (!liesInside) CutToClip();
+
+    _vertices.clear();
+    for (const auto& [position, uv, color] : _polygon) {
+        const float alpha = color.a * _context.alpha;
+        const uint8_t cover = blend == Blend::Cover ? Byte(alpha) : 0;
+        _vertices.push_back(
+            {position, uv, {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), cover}});
+    }
+    _list.Add(texture, _vertices);
+}
+
+// Clipping here, and not in the renderer, lets clipped and unclipped things share a draw call.
+void Painter::CutToClip() {
+    for (int axis = 0; axis < 2; ++axis) {
+        CutAt(_polygon, axis, _context.clip.min[axis], 1, _spare);
+        CutAt(_spare, axis, _context.clip.max[axis], -1, _polygon);
+    }
+}
+
+}  // namespace cardhall
