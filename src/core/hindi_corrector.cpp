@@ -11,7 +11,7 @@
 namespace cardhall {
 namespace {
 
-constexpr char32_t VowelSignI = U'\u093F';
+constexpr char32_t kVowelSignI = U'\u093F';
 
 bool HasDevanagari(std::string_view text) {
     // In UTF-8, U+0900 to U+097F start with one of these.
@@ -27,7 +27,7 @@ ReplacementTable LoadPairs() {
 // The sign is stored after its consonant but written before it.
 void MoveVowelSignsI(std::u32string& word) {
     for (size_t i = 1; i < word.size(); ++i) {
-        if (word[i] == VowelSignI) std::swap(word[i - 1], word[i]);
+        if (word[i] == kVowelSignI) std::swap(word[i - 1], word[i]);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace cardhall {
 namespace {
 
-constexpr size_t Root = 0;
+constexpr size_t kRoot = 0;
 
 uint64_t Branch(size_t node, char32_t character) {
     return static_cast<uint64_t>(node) << 32 | character;
@@ -13,7 +13,7 @@ uint64_t Branch(size_t node, char32_t character) {
 
 }  // namespace
 
-ReplacementTable::ReplacementTable(std::istream& lines) : _rowsEndingAt(Root + 1) {
+ReplacementTable::ReplacementTable(std::istream& lines) : _rowsEndingAt(kRoot + 1) {
     std::string source;
     std::string dest;
     while (std::getline(lines, source, '\t') && std::getline(lines, dest)) {
@@ -22,7 +22,7 @@ ReplacementTable::ReplacementTable(std::istream& lines) : _rowsEndingAt(Root + 1
 }
 
 void ReplacementTable::Add(Pair pair) {
-    size_t node = Root;
+    size_t node = kRoot;
     for (char32_t character : pair.source) {
         auto [branch, isNew] = _branches.try_emplace(Branch(node, character), _rowsEndingAt.size());
         if (isNew) _rowsEndingAt.emplace_back();
@@ -35,7 +35,7 @@ void ReplacementTable::Add(Pair pair) {
 size_t ReplacementTable::NextRowIn(std::u32string_view text, size_t firstRow) const {
     size_t next = _pairs.size();
     for (size_t start = 0; start < text.size(); ++start) {
-        size_t node = Root;
+        size_t node = kRoot;
         for (char32_t character : text.substr(start)) {
             auto branch = _branches.find(Branch(node, character));
             if (branch == _branches.end()) break;
