@@ -54,4 +54,11 @@ struct GameDefine {
     std::string Facebook_tokern;
 };
 
+namespace Util {
+
+bool IsFacebookLogin();
+// The address of the logged-in user's large picture on the social network.
+std::string FbIconUrl();
+
+}  // namespace Util
 }  // namespace cardhall
