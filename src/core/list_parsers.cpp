@@ -10,7 +10,7 @@
 namespace cardhall::Util {
 namespace {
 
-constexpr std::string_view Digits = "0123456789";
+constexpr std::string_view kDigits = "0123456789";
 
 bool ContinuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -41,13 +41,13 @@ std::optional<float> ReadFloat(std::string_view text) {
 
 std::vector<int> Str2List(std::string_view text) {
     std::vector<int> numbers;
-    size_t start = text.find_first_of(Digits);
+    size_t start = text.find_first_of(kDigits);
     while (start != text.npos) {
-        const size_t end = std::min(text.find_first_not_of(Digits, start), text.size());
+        const size_t end = std::min(text.find_first_not_of(kDigits, start), text.size());
         int value = 0;
         std::from_chars(text.data() + start, text.data() + end, value);
         numbers.push_back(value);
-        start = text.find_first_of(Digits, end);
+        start = text.find_first_of(kDigits, end);
     }
     return numbers;
 }

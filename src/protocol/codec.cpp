@@ -8,8 +8,8 @@
 namespace cardhall::codec {
 namespace {
 
-constexpr int FirstByteBits = 6;
-constexpr uint8_t FirstByteMask = (1 << FirstByteBits) - 1;
+constexpr int kFirstByteBits = 6;
+constexpr uint8_t kFirstByteMask = (1 << kFirstByteBits) - 1;
 
 void WriteSized(IWriter& out, ByteSpan bytes) {
     ProtocolWriter::writeDynSize(out, bytes.size());
@@ -24,14 +24,14 @@ bool ReadSized(IReader& in, ByteSpan& bytes, uint32_t limit) {
 }  // namespace
 
 void ProtocolWriter::writeDynSize(IWriter& out, size_t size) {
-    if (size > MaxDynSize) throw std::length_error("a size of 2^30 or more cannot be encoded");
+    if (size > kMaxDynSize) throw std::length_error("a size of 2^30 or more cannot be encoded");
 
     size_t extra = 0;
-    while (size >> (FirstByteBits + 8 * extra) != 0) ++extra;
+    while (size >> (kFirstByteBits + 8 * extra) != 0) ++extra;
 
     std::array<uint8_t, 4> bytes{};
     for (size_t i = 0; i <= extra; ++i) bytes[i] = static_cast<uint8_t>(size >> (8 * (extra - i)));
-    bytes[0] |= static_cast<uint8_t>(extra << FirstByteBits);
+    bytes[0] |= static_cast<uint8_t>(extra << kFirstByteBits);
     out.write({bytes.data(), extra + 1});
 }
 
@@ -48,10 +48,10 @@ bool ProtocolReader::readDynSize(IReader& in, uint32_t& size) {
     if (!read(in, first)) return false;
 
     ByteSpan rest;
-    const size_t extra = first >> FirstByteBits;
+    const size_t extra = first >> kFirstByteBits;
     if (extra > 0 && !in.read(extra, rest)) return false;
 
-    size = first & FirstByteMask;
+    size = first & kFirstByteMask;
     for (const uint8_t byte : rest) size = size << 8 | byte;
     return true;
 }

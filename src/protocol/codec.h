@@ -14,8 +14,8 @@ namespace cardhall::codec {
 
 static_assert(std::endian::native == std::endian::little, "numbers are copied as they lie in memory");
 
-inline constexpr uint32_t MaxDynSize = (1u << 30) - 1;
-inline constexpr uint32_t NoLimit = UINT32_MAX;
+inline constexpr uint32_t kMaxDynSize = (1u << 30) - 1;
+inline constexpr uint32_t kNoLimit = UINT32_MAX;
 
 template <class T>
 concept Scalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
@@ -33,7 +33,7 @@ struct Limited {
 };
 
 struct ProtocolWriter {
-    // Throws std::length_error for a size above MaxDynSize.
+    // Throws std::length_error for a size above kMaxDynSize.
     static void writeDynSize(IWriter& out, size_t size);
     static void writeMid(IWriter& out, int value) { write(out, static_cast<uint16_t>(value)); }
 
@@ -70,7 +70,7 @@ struct ProtocolReader {
 
     static bool read(IReader& in, bool& value);
     // Malformed UTF-8 is no failure: each invalid sequence becomes U+FFFD.
-    static bool read(IReader& in, std::string& text, uint32_t maxValue = NoLimit);
+    static bool read(IReader& in, std::string& text, uint32_t maxValue = kNoLimit);
     static bool read(IReader& in, Limited<std::string> field) { return read(in, field.text, field.limit); }
     // A byte array: all of it or nothing. A list of bytes has the same form but is read as a list.
     static bool read(IReader& in, Bytes& bytes, uint32_t maxValue);

@@ -9,15 +9,15 @@ namespace cardhall {
 namespace {
 
 // In the order of Localization::LanguageEnum.
-constexpr std::array LanguageColumns = {&c_loc_text::chinese, &c_loc_text::english, &c_loc_text::india1,
+constexpr std::array kLanguageColumns = {&c_loc_text::chinese, &c_loc_text::english, &c_loc_text::india1,
                                         &c_loc_text::india2,  &c_loc_text::india3,  &c_loc_text::india4,
                                         &c_loc_text::korea};
 
 }  // namespace
 
 std::string C_local_text_table::GetLocalTable(std::string_view id, int language) const {
-    if (language < 0 || language >= std::ssize(LanguageColumns)) return {};
-    return FieldOf(id, LanguageColumns[language]);
+    if (language < 0 || language >= std::ssize(kLanguageColumns)) return {};
+    return FieldOf(id, kLanguageColumns[language]);
 }
 
 int G_global_var_table::GetVarInt(E_g_global_var id) const {

@@ -27,8 +27,8 @@ void ExpectWire(const T& message, const std::string& hex) {
     }
 }
 
-const cs_com_player_info Asha{.id = 1, .name = "A", .icon = 2, .gender_type = 1, .level = 3, .exp = 4};
-const std::string AshaHex = " 01 00 00 00 01 41 02 00 01 03 00 04 00 00 00 ";
+const cs_com_player_info kAsha{.id = 1, .name = "A", .icon = 2, .gender_type = 1, .level = 3, .exp = 4};
+const std::string kAshaHex = " 01 00 00 00 01 41 02 00 01 03 00 04 00 00 00 ";
 
 TEST(Messages, Shared) {
     ExpectWire(cs_com_chat{.player_id = 1000, .chat_id = 3, .content = "hi"}, "E8 03 00 00 03 02 68 69");
@@ -54,7 +54,7 @@ TEST(Messages, Platform) {
     const cs_pt_player_state state{
         .ts = 0x10,
         .is_first_login = true,
-        .player_info = Asha,
+        .player_info = kAsha,
         .room_info = {.value1 = 3, .value2 = 2},
         .gold = 0x11,
         .safe_gold_num = 0x12,
@@ -71,7 +71,7 @@ TEST(Messages, Platform) {
         .free_gua_gua = {.next_num = 0x16},
         .look_ad_timer = {.dur = 0x17},
         .is_open_exchange = true};
-    ExpectWire(state, "00 10 00 00 00 01" + AshaHex +
+    ExpectWire(state, "00 10 00 00 00 01" + kAshaHex +
                           "03 02  11 00 00 00 00 00 00 00  12 00 00 00 00 00 00 00  13 00 00 00 00 00 00 00 "
                           "05 00 00 00 06 00 00 00 01 00 07 08  00 "
                           "01 09 00 00 00 03 00 02 00 00 00 00 00 00 00 00 00 00 00 14 00 00 00  00  04 "
@@ -80,13 +80,13 @@ TEST(Messages, Platform) {
 }
 
 TEST(Messages, TeenPatti) {
-    const cs_game_tp_room_player player{.player = Asha,
+    const cs_game_tp_room_player player{.player = kAsha,
                                         .gold = 9,
                                         .pos = 5,
                                         .bet_num_acc = 8,
                                         .card_state = cs_game_tp_card_state::no_look,
                                         .is_wait = true};
-    ExpectWire(player, AshaHex + "09 00 00 00 00 00 00 00  05 00  08 00 00 00 00 00 00 00  00 00  02 00 01");
+    ExpectWire(player, kAshaHex + "09 00 00 00 00 00 00 00  05 00  08 00 00 00 00 00 00 00  00 00  02 00 01");
     ExpectWire(cs_game_tp_room_info{.room_id = 1,
                                     .room_type = 2,
                                     .status = cs_game_tp_room_state::audit,

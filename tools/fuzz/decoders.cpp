@@ -41,9 +41,9 @@ void FuzzMessage(ByteSpan input) {
 
 // The next byte picks the table file that holds the input; the others are empty.
 void FuzzTables(ByteSpan input) {
-    constexpr int TableCount = 27;
+    constexpr int kTableCount = 27;
     if (input.empty()) return;
-    int filesBefore = input[0] % TableCount;
+    int filesBefore = input[0] % kTableCount;
     try {
         const TableSet tables([&](const std::string&) {
             return filesBefore-- == 0 ? Bytes(input.begin() + 1, input.end()) : Bytes{0};
@@ -70,9 +70,9 @@ void FuzzText(ByteSpan input) {
 }
 
 template <class... Messages>
-constexpr std::array DecodersOf = {&FuzzTables, &FuzzText, &FuzzMessage<Messages>...};
+constexpr std::array kDecodersOf = {&FuzzTables, &FuzzText, &FuzzMessage<Messages>...};
 
-constexpr auto Decoders = DecodersOf<
+constexpr auto kDecoders = kDecodersOf<
     cs_com_uint8, cs_com_uint8_double, cs_com_uint32, cs_com_uint32_double, cs_com_uint64,
     cs_com_uint64_double, cs_com_uint32_list, cs_com_bool, cs_com_string, cs_com_timer, cs_com_resource,
     cs_com_item, cs_com_reward, cs_com_player_info, cs_com_error, cs_com_notice, cs_com_popup_notice,
@@ -99,7 +99,7 @@ constexpr auto Decoders = DecodersOf<
 }  // namespace cardhall
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using cardhall::Decoders;
-    if (size > 0) Decoders[data[0] % Decoders.size()]({data + 1, size - 1});
+    using cardhall::kDecoders;
+    if (size > 0) kDecoders[data[0] % kDecoders.size()]({data + 1, size - 1});
     return 0;
 }
