@@ -28,8 +28,10 @@ public:
     explicit operator bool() const { return _call && (_isFree || _owner); }
 
     void operator()(Args... args) const {
+        if (!*this) return;
         // A copy, since the call may replace this callback.
-        if (*this) std::function(_call)(std::forward<Args>(args)...);
+        const auto call = _call;
+        call(std::forward<Args>(args)...);
     }
 
 private:
