@@ -1,9 +1,21 @@
 #include "app/hall.h"
 
+#include "app/install.h"
+#include "core/install.h"
+#include "tables/table_manager.h"
+#include "ui/install.h"
+
 namespace cardhall {
 
 Hall::Hall(Platform& platform, const Settings& settings) : _stage(platform) {
     _stage.FitCanvasTo(Vec2(settings.width, settings.height));
+    GameDefine::Instance() = settings.game;
+
+    Node& managers = _stage.Root().AddChild("Managers");
+    InstallCore(managers);
+    managers.Add<TableManager>();
+    InstallUi(managers);
+    InstallApp(managers);
 }
 
 }  // namespace cardhall

@@ -19,8 +19,9 @@ public:
     Callback(Owner owner, Function function) : _owner(std::move(owner)), _call(std::move(function)) {}
 
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T*, Args...>
-    Callback(T* owner, Method method) : Callback(owner, std::bind_front(method, owner)) {}
+    requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T*, Args...> Callback(
+        T* owner, Method method)
+        : Callback(owner, std::bind_front(method, owner)) {}
 
     template <std::convertible_to<void (*)(Args...)> Function>
     Callback(Function function) : _isFree(true), _call(function) {}

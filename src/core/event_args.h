@@ -22,7 +22,8 @@ namespace detail {
 
 template <class T>
 const T* FindEventArg(EventArgs args, size_t index) {
-    return index < args.size() && *args[index].type == typeid(T) ? static_cast<const T*>(args[index].value) : nullptr;
+    return index < args.size() && *args[index].type == typeid(T) ? static_cast<const T*>(args[index].value)
+                                                                 : nullptr;
 }
 
 template <class Parameter>
@@ -43,7 +44,8 @@ Handler Unpacking(Call call) {
     return [call = std::move(call)](EventArgs args) {
         [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
             call(ReadEventArg<Parameters>(args, kIndex)...);
-        }(std::index_sequence_for<Parameters...>());
+        }
+        (std::index_sequence_for<Parameters...>());
     };
 }
 

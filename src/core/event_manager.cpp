@@ -34,7 +34,8 @@ void EventManager::Subscriber::UnSubscribe() {
 std::shared_ptr<EventManager::Subscriber> EventManager::Add(Subscriber subscriber) {
     Subscribers& subscribers = LiveSubscribers(subscriber.name);
     for (const auto& entry : subscribers) {
-        if (entry->method.empty() || entry->method != subscriber.method || entry->owner != subscriber.owner) continue;
+        if (entry->method.empty() || entry->method != subscriber.method || entry->owner != subscriber.owner)
+            continue;
         Log::Warning("重复注册事件: {}", EventName(subscriber.name));
         return entry;
     }
@@ -64,7 +65,8 @@ void EventManager::Deliver(SCEvent name, EventArgs args) {
 
 size_t EventManager::Count() {
     size_t count = 0;
-    for (const auto& [name, subscribers] : PerRun<Registry>().m_subscribers) count += LiveSubscribers(name).size();
+    for (const auto& [name, subscribers] : PerRun<Registry>().m_subscribers)
+        count += LiveSubscribers(name).size();
     return count;
 }
 

@@ -34,12 +34,14 @@ public:
 
     // The same method of the same owner is subscribed only once.
     template <class T, class Base, class Result, class... Parameters>
-    static std::shared_ptr<Subscriber> Subscribe(SCEvent name, T* owner, Result (Base::*method)(Parameters...)) {
-        return Add({name, owner, KeyOf(method), detail::Unpacking<Parameters...>(std::bind_front(method, owner))});
+    static std::shared_ptr<Subscriber> Subscribe(SCEvent name, T* owner,
+                                                 Result (Base::*method)(Parameters...)) {
+        return Add(
+            {name, owner, KeyOf(method), detail::Unpacking<Parameters...>(std::bind_front(method, owner))});
     }
 
     template <class Lambda>
-        requires std::is_class_v<Lambda>
+    requires std::is_class_v<Lambda>
     static std::shared_ptr<Subscriber> Subscribe(SCEvent name, Owner owner, Lambda handler) {
         return Add({name, std::move(owner), {}, detail::HandlerOf(std::function(std::move(handler)))});
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
 #include "engine/font.h"
+#include "engine/log.h"
 #include "engine/services.h"
 #include "engine/stage.h"
 

@@ -30,7 +30,8 @@ LogTypeEx GetLogType(Severity severity, std::string_view content) {
 }
 
 void LogFile::WriteLog(std::string_view time, LogTypeEx type, std::string_view content) {
-    std::ofstream file(_path, std::ios::binary | (_isFirst ? std::ios::trunc : std::ios::app | std::ios::ate));
+    std::ofstream file(_path,
+                       std::ios::binary | (_isFirst ? std::ios::trunc : std::ios::app | std::ios::ate));
     if (!file) return;
     _isFirst = false;
     if (file.tellp() == 0) file << Header;

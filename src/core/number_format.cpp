@@ -26,7 +26,8 @@ std::string FormatGold(uint64_t amount) {
 
 std::string GroupDigits(uint64_t amount) {
     std::string digits = std::to_string(amount);
-    for (auto comma = std::ssize(digits) - 3; comma > 0; comma -= 2) digits.insert(digits.begin() + comma, ',');
+    for (auto comma = std::ssize(digits) - 3; comma > 0; comma -= 2)
+        digits.insert(digits.begin() + comma, ',');
     return digits;
 }
 

@@ -25,9 +25,10 @@ std::vector<std::string> Select(const WebResponse& response, const char* path) {
 
 bool OSS::PutObject(const std::string& ossFileName, const std::filesystem::path& localFilePath) {
     auto bytes = ReadWholeFile(localFilePath);
-    const WebResponse response =
-        bytes ? Ask("PUT", ObjectPath(ossFileName), {.body = std::move(*bytes), .headers = {"Content-Type: text/csv"}})
-              : WebResponse{.error = "can't read " + localFilePath.string()};
+    const WebResponse response = bytes
+                                     ? Ask("PUT", ObjectPath(ossFileName),
+                                           {.body = std::move(*bytes), .headers = {"Content-Type: text/csv"}})
+                                     : WebResponse{.error = "can't read " + localFilePath.string()};
     if (!response.Ok()) Log::Warning("the log was not uploaded: {}", response.Failure());
     return response.Ok();
 }
@@ -37,7 +38,8 @@ void OSS::CreateBucket(const std::string& bucketName) {
     // Outside the default region the service wants to be told where the bucket goes.
     if (_settings.region != StorageSettings{}.region) {
         request.body = fmt::format(
-            "<CreateBucketConfiguration><LocationConstraint>{}</LocationConstraint></CreateBucketConfiguration>",
+            "<CreateBucketConfiguration><LocationConstraint>{}</LocationConstraint></"
+            "CreateBucketConfiguration>",
             _settings.region);
     }
     const WebResponse response = Ask("PUT", UrlEncoded(bucketName), std::move(request));
@@ -46,7 +48,8 @@ void OSS::CreateBucket(const std::string& bucketName) {
 }
 
 void OSS::SetBucketAcl() {
-    const WebResponse response = Ask("PUT", BucketPath("acl="), {.headers = {"x-amz-acl: " + _settings.bucketAccess}});
+    const WebResponse response =
+        Ask("PUT", BucketPath("acl="), {.headers = {"x-amz-acl: " + _settings.bucketAccess}});
     if (!response.Ok()) return Log::Info("设置存储空间权限失败. 原因：{0}", response.Failure());
     Log::Info("设置存储空间权限成功");
 }
@@ -92,7 +95,8 @@ void OSS::GetObject(const std::string& key) {
 
 void OSS::DeleteObject(const std::string& key) {
     // With no key the request would name the bucket itself.
-    const WebResponse response = key.empty() ? WebResponse{.error = "no key"} : Ask("DELETE", ObjectPath(key));
+    const WebResponse response =
+        key.empty() ? WebResponse{.error = "no key"} : Ask("DELETE", ObjectPath(key));
     if (!response.Ok()) return Log::Info("删除文件失败.原因： {0}", response.Failure());
     Log::Info("删除文件成功");
 }
@@ -124,7 +128,8 @@ std::string OSS::ObjectPath(const std::string& key) const {
 
 WebResponse OSS::Ask(const char* method, const std::string& path, WebRequest request) {
     const StorageSettings& settings = _settings;
-    if (settings.endpoint.empty() || settings.bucket.empty() || settings.keyId.empty() || settings.secret.empty()) {
+    if (settings.endpoint.empty() || settings.bucket.empty() || settings.keyId.empty() ||
+        settings.secret.empty()) {
         return {.error = "no object storage is set"};
     }
     request.url = settings.endpoint + (settings.endpoint.ends_with('/') ? "" : "/") + path;

@@ -10,8 +10,8 @@ namespace {
 
 // In the order of Localization::LanguageEnum.
 constexpr std::array kLanguageColumns = {&c_loc_text::chinese, &c_loc_text::english, &c_loc_text::india1,
-                                        &c_loc_text::india2,  &c_loc_text::india3,  &c_loc_text::india4,
-                                        &c_loc_text::korea};
+                                         &c_loc_text::india2,  &c_loc_text::india3,  &c_loc_text::india4,
+                                         &c_loc_text::korea};
 
 }  // namespace
 

@@ -84,7 +84,9 @@ void ConsolePanel::OnEnable() {
 }
 
 void ConsolePanel::HandleLog(const LogEntry& entry) {
-    const auto has = [&entry](std::string_view marker) { return entry.message.find(marker) != std::string::npos; };
+    const auto has = [&entry](std::string_view marker) {
+        return entry.message.find(marker) != std::string::npos;
+    };
     if (has(kIgnoredMarker)) return;
 
     LogTypeEx type = GetLogType(entry.severity, entry.message);
@@ -183,14 +185,15 @@ void ConsolePanel::TestLog(std::string_view text) {
 }
 
 void ConsolePanel::SendLogToOss() const {
-    OSS(Stage::Current().platform(), GameDefine::Instance().storage).PutObject(errorLogFileName(), _file.Path());
+    OSS(Stage::Current().platform(), GameDefine::Instance().storage)
+        .PutObject(errorLogFileName(), _file.Path());
 }
 
 std::string ConsolePanel::errorLogFileName() {
     Platform& platform = Stage::Current().platform();
     const DateTime now = Util::LocalNow();
-    return fmt::format("Log/{}/{:02} {:02}:{:02}::{:02} {}-{}-.csv", platform.PlatformName(), now.day, now.hour,
-                       now.minute, now.second, platform.DeviceModel(), platform.DeviceId());
+    return fmt::format("Log/{}/{:02} {:02}:{:02}::{:02} {}-{}-.csv", platform.PlatformName(), now.day,
+                       now.hour, now.minute, now.second, platform.DeviceModel(), platform.DeviceId());
 }
 
 std::string ConsolePanel::EncodeColor(Color colour) {

@@ -16,7 +16,8 @@ constexpr float kSliver = 0.01f;
 void UIDynamicGrid::Restart(size_t count) {
     SetUp(count);
     rect->ScrollToStart();
-    if (Settings().Has("content-offset")) rect->Content().SetAnchoredPosition(Settings().Pair("content-offset"));
+    if (Settings().Has("content-offset"))
+        rect->Content().SetAnchoredPosition(Settings().Pair("content-offset"));
     if (_options.isUp) rect->ScrollToEnd();
     UpdateRange();
 }

@@ -5,7 +5,8 @@
 
 namespace cardhall::Util {
 
-void SetPlayerIcon(const Ref<Picture>& image, const cs_com_player_info& player, const SpriteDatabase& iconData) {
+void SetPlayerIcon(const Ref<Picture>& image, const cs_com_player_info& player,
+                   const SpriteDatabase& iconData) {
     const C_icon_table& icons = Tables().IconTable;
     std::string name = icons.GetIcon(player.icon);
     if (name.empty()) name = icons.GetIcon(static_cast<uint8_t>(GlobalInt(E_g_global_var::default_icon)));

@@ -9,7 +9,9 @@ namespace cardhall {
 template <int kDegrees>
 class EndlessTurn : public Component {
 private:
-    void OnFrame() override { node().SetLocalRotation(node().LocalRotation() + Vec3(0, 0, kDegrees * Clock::Delta() / speed)); }
+    void OnFrame() override {
+        node().SetLocalRotation(node().LocalRotation() + Vec3(0, 0, kDegrees * Clock::Delta() / speed));
+    }
 
     float speed = Settings().Number("speed", 1);
 };

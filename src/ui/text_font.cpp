@@ -8,8 +8,11 @@ namespace cardhall {
 namespace {
 
 bool IsTextOfKey(const std::string& text, const std::string& key) {
-    const auto stored = [&key](LanguageEnum language) { return Tables().LocalTable.GetLocalTable(key, int(language)); };
-    return text == stored(LanguageEnum::English) || text == HindiCorrector::Correct(stored(LanguageEnum::India1));
+    const auto stored = [&key](LanguageEnum language) {
+        return Tables().LocalTable.GetLocalTable(key, int(language));
+    };
+    return text == stored(LanguageEnum::English) ||
+           text == HindiCorrector::Correct(stored(LanguageEnum::India1));
 }
 
 }  // namespace

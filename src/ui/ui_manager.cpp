@@ -75,7 +75,8 @@ void UIManager::ChangeFont() {
     Localization::Instance().ExcuteChange();
 }
 
-void UIManager::ShowMessage(std::string content, std::string okText, std::string cancelText, Callback<bool> call) {
+void UIManager::ShowMessage(std::string content, std::string okText, std::string cancelText,
+                            Callback<bool> call) {
     _message->Ask({std::move(content), std::move(okText), std::move(cancelText)}, std::move(call));
 }
 
@@ -104,7 +105,8 @@ void UIManager::ShowTipByImage(const Sprite* picture, std::string content, std::
     _tipImage->Ask(picture, {std::move(content), std::move(ok), std::move(cancel)}, std::move(call));
 }
 
-void UIManager::ShowTipByImage(const Sprite* picture, std::string content, std::string ok, Callback<bool> call) {
+void UIManager::ShowTipByImage(const Sprite* picture, std::string content, std::string ok,
+                               Callback<bool> call) {
     _tipImage->Ask(picture, {std::move(content), std::move(ok)}, std::move(call));
 }
 

@@ -13,8 +13,8 @@ constexpr int kMaintenance = 0;
 
 void AnnounceMaintenance(const LanguageJson& content) {
     const std::string text = Util::GetContent(content);
-    UIManager::Instance().ShowMessage(text.empty() ? LocalText("server_maintenance") : text, LocalText("common_ok"),
-                                      [](bool) { Stage::Current().Quit(); });
+    UIManager::Instance().ShowMessage(text.empty() ? LocalText("server_maintenance") : text,
+                                      LocalText("common_ok"), [](bool) { Stage::Current().Quit(); });
 }
 
 void AskForUpdate() {

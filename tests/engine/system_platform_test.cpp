@@ -85,7 +85,8 @@ TEST_F(SystemPlatformTest, SocketHandsOutTheLastBytesBeforeItReportsTheClose) {
     EXPECT_TRUE(socket->Send(std::span(buffer).first(2)));
     EXPECT_EQ(peer.Serve("hi", "bye"), "hi");
     EXPECT_TRUE(Eventually([&] { return socket->Receive(buffer) == 3; }));
-    EXPECT_TRUE(Eventually([&] { return socket->Receive(buffer) == 0 && socket->Status() == State::Closed; }));
+    EXPECT_TRUE(
+        Eventually([&] { return socket->Receive(buffer) == 0 && socket->Status() == State::Closed; }));
 }
 
 TEST_F(SystemPlatformTest, SendingToAPeerThatIsGoneOrDeafFailsWithoutSignalOrWait) {
@@ -122,16 +123,19 @@ TEST_F(SystemPlatformTest, TransfersKeepToTheirLimits) {
     const std::string secret = "file://" + (folder.Path() / "secret").string();
     ReplaceFile(folder.Path() / "secret", "secret");
     EXPECT_EQ(platform.FetchAndWait({.url = secret}).error, "Unsupported protocol");
-    EXPECT_EQ(Exchange({}, "HTTP/1.0 302 Found\r\nLocation: " + secret + "\r\n\r\n").error, "Unsupported protocol");
+    EXPECT_EQ(Exchange({}, "HTTP/1.0 302 Found\r\nLocation: " + secret + "\r\n\r\n").error,
+              "Unsupported protocol");
     EXPECT_FALSE(platform.OpenUrl(secret));
 
-    EXPECT_EQ(platform.FetchAndWait({.url = peer.Url(), .timeoutSeconds = 0.05}).error, "Timeout was reached");
+    EXPECT_EQ(platform.FetchAndWait({.url = peer.Url(), .timeoutSeconds = 0.05}).error,
+              "Timeout was reached");
 }
 
 TEST_F(SystemPlatformTest, SignedRequestNamesItsKeyButNotItsSecret) {
     const WebRequest request{.method = "PUT", .body = "log", .signing = WebSigning{"KEY", "SECRET", "here"}};
     EXPECT_TRUE(Exchange(request, "HTTP/1.0 200 OK\r\n\r\n", "\r\n\r\nlog").Ok());
-    EXPECT_THAT(heard, testing::ContainsRegex("Authorization: AWS4-HMAC-SHA256 Credential=KEY/[0-9]+/here/s3/"));
+    EXPECT_THAT(heard,
+                testing::ContainsRegex("Authorization: AWS4-HMAC-SHA256 Credential=KEY/[0-9]+/here/s3/"));
     EXPECT_THAT(heard, Not(HasSubstr("SECRET")));
 }
 

@@ -21,7 +21,8 @@ protected:
             const Room& room = *rooms[i];
             SCOPED_TRACE(room.codeName);
             EXPECT_EQ(room.id, i + 1);
-            const bool admits = room.is_open && gold >= room.min_limit && (!room.max_limit || gold <= room.max_limit);
+            const bool admits =
+                room.is_open && gold >= room.min_limit && (!room.max_limit || gold <= room.max_limit);
             EXPECT_TRUE(i == 2 || admits == (i < 2));
             if (i == 0) continue;
             const Room& below = *rooms[i - 1];
@@ -37,7 +38,8 @@ TEST_F(Economy, EveryGameHasALadderOfRooms) {
     Rows<g_tp_room_type> teenPatti = tables.TpRoomTypeTable.GetRooms();
     EXPECT_EQ(std::erase(teenPatti, tables.TpRoomTypeTable.GetRoom(E_g_tp_room_type::friend_room)), 1u);
     ExpectLadder(teenPatti, &g_tp_room_type::min_bet, E_g_tp_room_type::wangzhe2);
-    ExpectLadder(tables.RummyRoomTable.GetAllRoom(), &g_rummy_room_type::per_num, E_g_rummy_room_type::dingji);
+    ExpectLadder(tables.RummyRoomTable.GetAllRoom(), &g_rummy_room_type::per_num,
+                 E_g_rummy_room_type::dingji);
     ExpectLadder(tables.PokerRoom.GetRooms(), &g_poker_room_type::min_bet, E_g_poker_room_type::dingji3);
     ExpectLadder(tables.AbRoom.GetRooms(), &g_ab_room_type::min_bet, E_g_ab_room_type::dingji);
 }
@@ -52,7 +54,8 @@ TEST_F(Economy, ASeatedRummyPlayerCanPayTheLargestLoss) {
 TEST_F(Economy, RummyHasTwoDecksWithTheirJokers) {
     std::map<std::pair<int, int>, int> copies;
     int jokers = 0;
-    for (const g_rummy_card& card : tables.RummyCard) ++(card.num > 14 ? jokers : copies[{card.num, card.color}]);
+    for (const g_rummy_card& card : tables.RummyCard)
+        ++(card.num > 14 ? jokers : copies[{card.num, card.color}]);
     EXPECT_EQ(jokers, 4);
     EXPECT_EQ(copies.size(), 52u);
     EXPECT_THAT(copies, testing::Each(testing::Pair(testing::_, 2)));
@@ -64,7 +67,8 @@ TEST_F(Economy, TheWheelHasEightSectorsAndFourLinesOfHelpAPage) {
     EXPECT_EQ(tables.DwcpBetClassTable.GetData(E_g_dwcp_color_type::blue).size(), 4u);
     for (const c_dwcp_help& page : tables.DwcpHelpTable) {
         for (const int language : {1, 2}) {
-            EXPECT_EQ(Util::Str2ListString(tables.LocalTable.GetLocalTable(page.content, language)).size(), 4u);
+            EXPECT_EQ(Util::Str2ListString(tables.LocalTable.GetLocalTable(page.content, language)).size(),
+                      4u);
         }
     }
 }

@@ -17,7 +17,8 @@ Bytes LargePlayerState() {
     while (Encode(state).size() < kSize) {
         state.mails.push_back(
             {.title = R"({"en":"You have reached a new level","ind":"आप नए लेवल पर पहुँच गए"})",
-             .content = R"({"en":"Well played! Here is a gift for you.","ind":"बहुत बढ़िया! यह तोहफ़ा आपके लिए है।"})",
+             .content =
+                 R"({"en":"Well played! Here is a gift for you.","ind":"बहुत बढ़िया! यह तोहफ़ा आपके लिए है।"})",
              .reward = {.res_list = {{.type = 1, .num = 5000}}, .item_list = {{.id = 3, .num = 1}}}});
     }
     return Encode(state);

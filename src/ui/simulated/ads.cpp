@@ -18,8 +18,8 @@ void SimulatedAds::Load(const std::string& unitId) {
 
 void SimulatedAds::Show() {
     if (!std::exchange(_loaded, false)) return;
-    SimulatedSheet& sheet =
-        SimulatedSheet::Open({"emoji/📺", "simulated_ad", "simulated_ad_confirm"}, {this, &SimulatedAds::OnClosed});
+    SimulatedSheet& sheet = SimulatedSheet::Open({"emoji/📺", "simulated_ad", "simulated_ad_confirm"},
+                                                 {this, &SimulatedAds::OnClosed});
     _listener(Event::Opened);
     _listener(Event::Started);
     sheet.CountDown(kVideoSeconds, {this, [this] { _listener(Event::Rewarded); }});

@@ -12,7 +12,8 @@ constexpr const char* kLoggedInKey = "SimulatedSocialLogin";
 
 }  // namespace
 
-void SimulatedSocial::Init(const std::string&, std::function<void()> onDone, std::function<void(bool)> onHide) {
+void SimulatedSocial::Init(const std::string&, std::function<void()> onDone,
+                           std::function<void(bool)> onHide) {
     _onHide = std::move(onHide);
     onDone();
 }

@@ -9,7 +9,8 @@ namespace cardhall {
 class SimulatedSocial final : public SocialSdk, public Tracked {
 public:
     bool IsInitialized() const override { return _onHide != nullptr; }
-    void Init(const std::string& appId, std::function<void()> onDone, std::function<void(bool)> onHide) override;
+    void Init(const std::string& appId, std::function<void()> onDone,
+              std::function<void(bool)> onHide) override;
     void ActivateApp() override {}
 
     std::optional<AccessToken> CurrentToken() const override;

@@ -56,9 +56,9 @@ void SimulatedStore::Buy(const std::string& productId) {
     if (!_products.empty() && std::ranges::find(_products, productId) == _products.end()) {
         return Refuse("no such product");
     }
-    SimulatedSheet::Open(
-        {"emoji/🛍️", "simulated_store", "simulated_store_confirm", LocalText("simulated_store_detail", productId)},
-        {this, std::bind_front(Settle, productId)});
+    SimulatedSheet::Open({"emoji/🛍️", "simulated_store", "simulated_store_confirm",
+                          LocalText("simulated_store_detail", productId)},
+                         {this, std::bind_front(Settle, productId)});
 }
 
 void SimulatedStore::OpenStorePage(const std::string&) {
