@@ -2,6 +2,8 @@
 
 #include "app/install.h"
 #include "core/install.h"
+#include "lobby/install.h"
+#include "net/install.h"
 #include "tables/table_manager.h"
 #include "ui/install.h"
 
@@ -15,6 +17,8 @@ Hall::Hall(Platform& platform, const Settings& settings) : _stage(platform) {
     InstallCore(managers);
     managers.Add<TableManager>();
     InstallUi(managers);
+    InstallNet(managers);
+    InstallLobby(managers);
     InstallApp(managers);
 }
 

@@ -11,9 +11,13 @@ struct Chapter {
 };
 
 void Boot(Tour& tour);
+void Lobby(Tour& tour);
+void Profile(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
     {"boot", Boot},
+    {"lobby", Lobby},
+    {"profile", Profile},
 };
 
 }  // namespace cardhall::tour
