@@ -11,11 +11,13 @@ struct Chapter {
 };
 
 void Boot(Tour& tour);
+void Dialogs(Tour& tour);
 void Lobby(Tour& tour);
 void Profile(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
     {"boot", Boot},
+    {"dialogs", Dialogs},
     {"lobby", Lobby},
     {"profile", Profile},
 };
