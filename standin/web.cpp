@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "standin/server.h"
+#include "standin/social.h"
 
 namespace cardhall::standin {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr size_t kLongestRecord = 4096;
 constexpr int kSessionDigits = 32;
+constexpr std::string_view kSocialPath = "/social/";
 
 std::string TextOf(const Json& record, const char* key) {
     const auto member = record.find(key);
@@ -49,6 +51,7 @@ Json VersionRecord() {
 
 WebAnswer WebDesk::Answer(std::string_view path, std::string_view body) {
     if (path == "/check_version") return {.body = VersionRecord().dump()};
+    if (path.starts_with(kSocialPath)) return AnswerSocial(path.substr(kSocialPath.size()));
 
     const bool again = path == "/disconnect";
     if (!again && path != "/login" && path != "/test_login") return {kNotFound, "no such page"};

@@ -8,6 +8,8 @@
 #include "core/web_requests.h"
 #include "engine/log.h"
 #include "engine/stage.h"
+#include "net/net_login_manager.h"
+#include "net/net_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/version_gate.h"
 
@@ -74,11 +76,20 @@ void GameManager::CheckInfo(const VersionData& data) {
 }
 
 void GameManager::LogInAutomatically() {
-    UIManager::Instance().OpenPanel(UIManager::UILogin);
+    const int type = GetLoginType();
+    if (type >= 0) NetManager::Instance().BeginConnect();
+
+    const bool social = type == int(cs_pt_login_type::facebook);
+    if (type < 0 || (social && !FaceBookSDK::Instance().CurrentToken())) {
+        UIManager::Instance().OpenPanel(UIManager::UILogin);
+    } else {
+        NetLoginManager::Instance().Login(social ? cs_pt_login_type::facebook : cs_pt_login_type::tourist);
+    }
 }
 
 int GameManager::GetLoginType() {
-    return GameDefine::Instance().IS_DEBUG ? -1 : Stage::Current().preferences().GetInt("loginType", -1);
+    if (GameDefine::Instance().IS_DEBUG) return -1;
+    return Stage::Current().preferences().GetInt(NetLoginManager::kLoginTypeKey, -1);
 }
 
 }  // namespace cardhall

@@ -1,5 +1,6 @@
 #include "lobby/install.h"
 
+#include "lobby/google_ad_mob.h"
 #include "lobby/platform_manager.h"
 #include "lobby/ui_help.h"
 #include "lobby/ui_init_player_info.h"
@@ -12,6 +13,7 @@
 #include "lobby/ui_popup_notice.h"
 #include "lobby/ui_roll_notice.h"
 #include "lobby/ui_setting.h"
+#include "ui/simulated/ads.h"
 
 namespace cardhall {
 
@@ -36,6 +38,7 @@ void InstallLobby(Node& managers) {
     Scripts::Register<UISetting>("UISetting");
 
     managers.Add<PlatformManager>();
+    managers.Add<GoogleAdMob>(std::make_unique<SimulatedAds>());
 }
 
 }  // namespace cardhall

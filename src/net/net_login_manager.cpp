@@ -15,7 +15,6 @@
 namespace cardhall {
 namespace {
 
-constexpr auto kLoginTypeKey = "loginType";
 // No answer that holds a session is this short.
 constexpr size_t kTooShortAnswer = 30;
 // The heartbeat watches a connection only once it is logged in.

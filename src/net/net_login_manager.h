@@ -17,6 +17,9 @@ struct WebResponse;
 // connection, buys the player's state. Neither record nor session is ever logged.
 class NetLoginManager : public Component, public Singleton<NetLoginManager> {
 public:
+    // The preference that holds the type of the last login.
+    static constexpr const char* kLoginTypeKey = "loginType";
+
     // Also stores the type, for the next start.
     void Login(cs_pt_login_type type);
     // Begins a login, in place of any that is under way.

@@ -18,6 +18,9 @@ struct Sprite;
 // screen below, and the spinner, dialogs and toasts above.
 class UIManager : public Component, public Singleton<UIManager>, public PanelNames {
 public:
+    // Pure red is hard to read on the night sky.
+    static constexpr Color kErrorRed = Color::Hex(0xff6a62);
+
     UIManager();
 
     // A fresh panel on top, in place of an open one of that name. Null if there is no such layout.
@@ -61,7 +64,7 @@ public:
     void ShowTipByImage(const Sprite* picture, std::string content, std::string ok, Callback<bool> call);
     void ShowRewardTip(const Sprite* picture, std::string content);
 
-    void ShowErrorTip(const std::string& content, Color colour = Color::Red);
+    void ShowErrorTip(const std::string& content, Color colour = kErrorRed);
 
     // The spinner counts waits. A SpinnerHold makes the two calls so that neither can be missed.
 

@@ -92,6 +92,7 @@ TEST_F(Console, NeitherAnUnwritableFileNorMissingStorageIsAFault) {
 }
 
 TEST_F(DebugConsole, ListsEntriesShowsTheirDetailAndEmptiesWhenFull) {
+    StepFrame();
     ConsolePanel::TestLog("first line\nsecond line");
     TakeErrors();
     EXPECT_TRUE(Sees("ConsolePanel/Open/Error"));

@@ -21,7 +21,7 @@ void Boot(Tour& tour) {
     tour.Click("UIMessage/_okBtn");
     tour.Picture("SimulatedSheet-store-page");
 
-    const std::string reason = standin::Bilingual("We are polishing the tables, and will be back at 6 pm.",
+    const std::string reason = standin::Bilingual("We are polishing the tables. Back at 6 pm!",
                                                   "हम टेबलें चमका रहे हैं। शाम 6 बजे फिर मिलेंगे।");
     answerWith({.body = fmt::format(R"({{"version": 0, "content": {}}})", reason)});
     tour.Restart();

@@ -3,10 +3,10 @@
 #include "core/host_calls.h"
 #include "core/localization.h"
 #include "engine/sprite.h"
+#include "lobby/google_ad_mob.h"
 #include "tables/local_text.h"
 #include "tools/drive/tour/chapters.h"
 #include "ui/console_panel.h"
-#include "ui/simulated/ads.h"
 #include "ui/spinner_hold.h"
 #include "ui/ui_manager.h"
 
@@ -23,7 +23,7 @@ void Tips(Tour& tour) {
     tour.Picture("UITipPanel-question");
     tour.Click("UITipPanel/CancelBtn");
 
-    ui.ShowRewardTip(FindSprite("kit/coins"), LocalText("item_gold_pouch_desc"));
+    ui.ShowRewardTip(FindSprite("kit/coins"), LocalText("item_gold_pouch_desc", "5,000"));
     tour.Picture("UITipByImage");
     tour.Click("UITipByImage/OkBtn");
 
@@ -49,10 +49,7 @@ void Sheets(Tour& tour) {
     Util::RunAndroidMethod("Buy", tour.server().Tables.OrderTable.begin()->product_id);
     look("purchase");
 
-    SimulatedAds ads;
-    ads.Initialize({}, [](AdSdk::Event) {});
-    ads.Load(GameDefine::Instance().adUnitId);
-    ads.Show();
+    GoogleAdMob::Instance().UserChoseToWatchAd();
     tour.Step(1.5);
     look("ad");
 }
