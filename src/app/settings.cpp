@@ -11,18 +11,18 @@
 namespace cardhall {
 namespace {
 
-constexpr int BadUsage = 2;
-constexpr int SmallestSide = 180;
-constexpr int LargestSide = 8192;
-constexpr const char* SecretOption = "--storage-secret";
+constexpr int kBadUsage = 2;
+constexpr int kSmallestSide = 180;
+constexpr int kLargestSide = 8192;
+constexpr const char* kSecretOption = "--storage-secret";
 
 void ReadSize(Settings& settings, const std::string& text) {
-    const auto fits = [](int side) { return side >= SmallestSide && side <= LargestSide; };
+    const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
     char rest = 0;
     const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &settings.width, &settings.height, &rest) == 2;
     if (!read || !fits(settings.width) || !fits(settings.height)) {
         throw CLI::ValidationError(
-            "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", SmallestSide, LargestSide));
+            "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kSmallestSide, kLargestSide));
     }
 }
 
@@ -76,7 +76,7 @@ void AddStorageOptions(CLI::App& options, StorageSettings& storage) {
         ->envname("CARDHALL_STORAGE_BUCKET");
     options.add_option("--storage-key-id", storage.keyId, "Access key id")
         ->envname("CARDHALL_STORAGE_KEY_ID");
-    options.add_option(SecretOption, storage.secret, "Access key secret; settings file or environment only")
+    options.add_option(kSecretOption, storage.secret, "Access key secret; settings file or environment only")
         ->envname("CARDHALL_STORAGE_SECRET");
     options.add_option("--storage-region", storage.region, "Region to sign for")
         ->envname("CARDHALL_STORAGE_REGION");
@@ -86,9 +86,9 @@ void AddStorageOptions(CLI::App& options, StorageSettings& storage) {
 
 void RefuseSecretArgument(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]).starts_with(SecretOption)) {
+        if (std::string_view(argv[i]).starts_with(kSecretOption)) {
             throw CLI::ValidationError(
-                SecretOption, "other users can see a command line; use the settings file or environment");
+                kSecretOption, "other users can see a command line; use the settings file or environment");
         }
     }
 }
@@ -126,7 +126,7 @@ std::optional<int> ParseSettings(Settings& settings, CLI::App& options, int argc
         return options.exit(help);
     } catch (const CLI::ParseError& failure) {
         fmt::print(stderr, "{}: {}\n", options.get_name(), failure.what());
-        return BadUsage;
+        return kBadUsage;
     }
     settings.serverGiven = options.count("--server") > 0;
     return std::nullopt;

@@ -10,8 +10,8 @@
 namespace cardhall::Util {
 namespace {
 
-constexpr size_t StampDigits = 10;
-constexpr int FirstYearOfTm = 1900;
+constexpr size_t kStampDigits = 10;
+constexpr int kFirstYearOfTm = 1900;
 
 std::tm LocalCalendar(double seconds) {
     const auto whole = static_cast<std::time_t>(static_cast<int64_t>(seconds));
@@ -24,7 +24,7 @@ std::tm LocalCalendar(double seconds) {
 
 DateTime LocalDateTime(double seconds) {
     const std::tm local = LocalCalendar(seconds);
-    return {.year = local.tm_year + FirstYearOfTm,
+    return {.year = local.tm_year + kFirstYearOfTm,
             .month = local.tm_mon + 1,
             .day = local.tm_mday,
             .hour = local.tm_hour,
@@ -38,7 +38,7 @@ DateTime LocalNow() {
 }
 
 DateTime StampToDateTime(std::string_view stamp) {
-    const std::string_view digits = stamp.substr(0, StampDigits);
+    const std::string_view digits = stamp.substr(0, kStampDigits);
     int64_t seconds = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
     return LocalDateTime(static_cast<double>(seconds));

@@ -5,9 +5,9 @@
 namespace cardhall {
 namespace {
 
-constexpr std::string_view Header = "Time,Type,Content\r\n";
-constexpr std::string_view TypeNames[] = {"Heart", "Event", "Request",   "Receive",
-                                          "Push",  "Error", "Exception", "None"};
+constexpr std::string_view kHeader = "Time,Type,Content\r\n";
+constexpr std::string_view kTypeNames[] = {"Heart", "Event", "Request",   "Receive",
+                                           "Push",  "Error", "Exception", "None"};
 
 std::string Quoted(std::string_view content) {
     std::string field = "\"";
@@ -34,8 +34,8 @@ void LogFile::WriteLog(std::string_view time, LogTypeEx type, std::string_view c
                        std::ios::binary | (_isFirst ? std::ios::trunc : std::ios::app | std::ios::ate));
     if (!file) return;
     _isFirst = false;
-    if (file.tellp() == 0) file << Header;
-    file << time << ',' << TypeNames[static_cast<size_t>(type)] << ',' << Quoted(content) << ",\r\n\r\n";
+    if (file.tellp() == 0) file << kHeader;
+    file << time << ',' << kTypeNames[static_cast<size_t>(type)] << ',' << Quoted(content) << ",\r\n\r\n";
 }
 
 }  // namespace cardhall

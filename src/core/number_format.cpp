@@ -7,8 +7,8 @@
 namespace cardhall::Util {
 namespace {
 
-constexpr uint64_t Lakh = 100'000;
-constexpr uint64_t Crore = 10'000'000;
+constexpr uint64_t kLakh = 100'000;
+constexpr uint64_t kCrore = 10'000'000;
 
 // Players know these figures from single-precision division, rounded to hundredths with ties to even.
 double InUnits(uint64_t amount, uint64_t unit) {
@@ -19,8 +19,8 @@ double InUnits(uint64_t amount, uint64_t unit) {
 }  // namespace
 
 std::string FormatGold(uint64_t amount) {
-    if (amount >= Crore) return fmt::format("{}Cr", InUnits(amount, Crore));
-    if (amount >= Lakh) return fmt::format("{}L", InUnits(amount, Lakh));
+    if (amount >= kCrore) return fmt::format("{}Cr", InUnits(amount, kCrore));
+    if (amount >= kLakh) return fmt::format("{}L", InUnits(amount, kLakh));
     return GroupDigits(amount);
 }
 

@@ -8,9 +8,9 @@
 namespace cardhall {
 namespace {
 
-constexpr double TimeLimit = 10;
-constexpr size_t MaxObjectBytes = 64 << 20;
-constexpr int KeysPerPage = 100;
+constexpr double kTimeLimit = 10;
+constexpr size_t kMaxObjectBytes = 64 << 20;
+constexpr int kKeysPerPage = 100;
 
 // Gives the text of each element that the path selects.
 std::vector<std::string> Select(const WebResponse& response, const char* path) {
@@ -67,7 +67,7 @@ std::vector<std::string> OSS::ListObjects() {
     std::string marker;
     while (true) {
         // The signature covers the query as written, so its keys stand in alphabetical order.
-        const auto query = fmt::format("marker={}&max-keys={}", UrlEncoded(marker), KeysPerPage);
+        const auto query = fmt::format("marker={}&max-keys={}", UrlEncoded(marker), kKeysPerPage);
         const WebResponse page = Ask("GET", BucketPath(query));
         if (!page.Ok()) {
             Log::Info("列出存储空间中的文件失败.原因： {0}", page.Failure());
@@ -135,8 +135,8 @@ WebResponse OSS::Ask(const char* method, const std::string& path, WebRequest req
     request.url = settings.endpoint + (settings.endpoint.ends_with('/') ? "" : "/") + path;
     request.method = method;
     request.headers.emplace_back("x-amz-content-sha256: UNSIGNED-PAYLOAD");
-    request.timeoutSeconds = TimeLimit;
-    request.maxBytes = MaxObjectBytes;
+    request.timeoutSeconds = kTimeLimit;
+    request.maxBytes = kMaxObjectBytes;
     request.signing = WebSigning{settings.keyId, settings.secret, settings.region};
     return _platform.FetchAndWait(std::move(request));
 }

@@ -6,7 +6,7 @@
 namespace cardhall::Util {
 namespace {
 
-constexpr size_t MaxPictureBytes = 4 << 20;
+constexpr size_t kMaxPictureBytes = 4 << 20;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ WebRequest WebRequestPost(std::string url, std::string data) {
 }
 
 WebRequest WebTexture(std::string url) {
-    return {.url = std::move(url), .maxBytes = MaxPictureBytes};
+    return {.url = std::move(url), .maxBytes = kMaxPictureBytes};
 }
 
 std::unique_ptr<WebTransfer> Send(WebRequest request) {

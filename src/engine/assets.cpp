@@ -1,7 +1,8 @@
 #include "engine/assets.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "engine/platform/files.h"
 
 namespace cardhall {
 
@@ -27,12 +28,7 @@ std::optional<fs::path> FindAsset(std::string_view path, std::string_view extens
 
 std::optional<std::string> ReadAsset(std::string_view path, std::string_view extension) {
     const auto file = FindAsset(path, extension);
-    if (!file) return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
-    if (!stream) return std::nullopt;
-    std::string bytes(static_cast<size_t>(stream.tellg()), '\0');
-    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    return file ? ReadWholeFile(*file) : std::nullopt;
 }
 
 }  // namespace cardhall

@@ -10,9 +10,9 @@
 namespace cardhall {
 namespace {
 
-constexpr int SampleRate = 22050;
-constexpr int Speakers = 2;
-constexpr int BufferSamples = 1024;
+constexpr int kSampleRate = 22050;
+constexpr int kSpeakers = 2;
+constexpr int kBufferSamples = 1024;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ std::unique_ptr<AudioSource> Mixer::NewSource() {
 
 bool Mixer::Open() {
     if (_device == Device::Untried) {
-        const bool opened = Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Speakers, BufferSamples) == 0;
+        const bool opened = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0;
         if (!opened) Log::Info("no sound: {}", Mix_GetError());
         _device = opened ? Device::Open : Device::Absent;
     }

@@ -14,16 +14,16 @@ namespace {
 
 using FractionalSeconds = std::chrono::duration<double>;
 
-constexpr size_t DeviceIdDigits = 32;
+constexpr size_t kDeviceIdDigits = 32;
 
 bool IsDeviceId(const std::string& text) {
-    return text.size() == DeviceIdDigits && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return text.size() == kDeviceIdDigits && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 std::string NewDeviceId() {
     std::random_device entropy;
     std::string id;
-    while (id.size() < DeviceIdDigits) id += fmt::format("{:08x}", entropy());
+    while (id.size() < kDeviceIdDigits) id += fmt::format("{:08x}", entropy());
     return id;
 }
 

@@ -14,7 +14,7 @@ namespace cardhall {
 namespace {
 
 // A peer that leaves this much unread is not coming back.
-constexpr size_t MaxBacklog = 1 << 20;
+constexpr size_t kMaxBacklog = 1 << 20;
 
 bool WouldWait() {
     return errno == EAGAIN || errno == EINTR;
@@ -61,7 +61,7 @@ public:
         if (Status() != State::Open) return false;
         _backlog.insert(_backlog.end(), bytes.begin(), bytes.end());
         Flush();
-        if (_backlog.size() > MaxBacklog) _state = State::Failed;
+        if (_backlog.size() > kMaxBacklog) _state = State::Failed;
         return _state == State::Open;
     }
 

@@ -12,7 +12,7 @@ namespace cardhall {
 class VirtualPlatform final : public Platform {
 public:
     // 2026-03-07 09:05:03 UTC.
-    static constexpr double StartDate = 1772874303;
+    static constexpr double kStartDate = 1772874303;
 
     struct PlayedSound {
         // The clip's file name without its extension.
@@ -42,7 +42,7 @@ public:
     void Advance(double seconds) { _now += seconds; }
 
     double Now() override { return _now; }
-    double WallClock() override { return StartDate + _now; }
+    double WallClock() override { return kStartDate + _now; }
     uint32_t RandomSeed() override { return _seed; }
     void Poll() override {}
 

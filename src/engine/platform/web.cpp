@@ -21,11 +21,11 @@ bool IsWebAddress(std::string_view url) {
 }
 
 std::string UrlEncoded(std::string_view text) {
-    constexpr std::string_view Unreserved = "-._~";
+    constexpr std::string_view kUnreserved = "-._~";
     std::string encoded;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || Unreserved.find(c) != std::string_view::npos) {
+        if (std::isalnum(byte) || kUnreserved.find(c) != std::string_view::npos) {
             encoded += c;
         } else {
             encoded += fmt::format("%{:02X}", byte);

@@ -5,9 +5,9 @@
 namespace cardhall {
 namespace {
 
-constexpr const char* Protocols = "http,https";
-constexpr long MaxRedirects = 5;
-constexpr int WaitSliceMs = 100;
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 5;
+constexpr int kWaitSliceMs = 100;
 
 class CurlTransfer final : public WebTransfer {
 public:
@@ -54,11 +54,11 @@ private:
     }
 
     void SetLimits() {
-        Set(CURLOPT_PROTOCOLS_STR, Protocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         // A signature is good for one address only.
         Set(CURLOPT_FOLLOWLOCATION, _request.signing ? 0L : 1L);
-        Set(CURLOPT_MAXREDIRS, MaxRedirects);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeoutSeconds * 1000));
@@ -140,7 +140,7 @@ void WebClient::Poll() {
 
 void WebClient::WaitFor(const WebTransfer& transfer) {
     while (!transfer.Done()) {
-        curl_multi_poll(_transfers, nullptr, 0, WaitSliceMs, nullptr);
+        curl_multi_poll(_transfers, nullptr, 0, kWaitSliceMs, nullptr);
         Poll();
     }
 }
