@@ -44,11 +44,6 @@ void Account::Furnish(const Identity& who) {
     if (social) AddGold(_server.Setting(E_g_global_var::facebook_login_reward));
     SetDiamonds(kStartingDiamonds);
 
-    const auto freeCard = static_cast<uint16_t>(_server.Setting(E_g_global_var::free_gua_gua_item_id));
-    AddItem(freeCard, 1);
-    if (const g_item* card = tables.ItemTable.GetItem(freeCard))
-        State.free_gua_gua.next_num = RollPrize(*card);
-
     SendMail(E_g_mail_type::admin, Bilingual("A gift to welcome you", "आपके स्वागत में एक उपहार"),
              Bilingual("Here is a little gold for your first games. Good luck at the tables!",
                        "आपके पहले खेलों के लिए थोड़ा गोल्ड। शुभकामनाएँ!"),
@@ -106,7 +101,8 @@ void Account::AdvanceTask(E_g_task task) {
 void Account::StartDay(const cs_com_timer& today) {
     const bool signedYesterday =
         State.daily.is_sign && State.daily.timer.ts + State.daily.timer.dur == today.ts;
-    if (!signedYesterday) State.continue_sign_times = 0;
+    const bool weekDone = State.continue_sign_times >= _server.Tables.SignInTable.GetAllSign().size();
+    if (!signedYesterday || weekDone) State.continue_sign_times = 0;
     State.daily = {.timer = today};
     for (cs_pt_task& task : State.task_list) task = {.type = task.type};
 

@@ -1,12 +1,24 @@
 #include "standin/platform/notices.h"
 #include "standin/platform/profile.h"
 #include "standin/server.h"
+#include "standin/shop/invitations.h"
+#include "standin/shop/jackpot.h"
+#include "standin/shop/mailbox.h"
+#include "standin/shop/rewards.h"
+#include "standin/shop/store.h"
+#include "standin/shop/wallet.h"
 
 namespace cardhall::standin {
 
 void AddServices(Server& server) {
     server.Add<Notices>();
     server.Add<Profile>();
+    server.Add<Store>();
+    server.Add<Wallet>();
+    server.Add<Mailbox>();
+    server.Add<Rewards>();
+    server.Add<Invitations>();
+    server.Add<Jackpot>();
 }
 
 }  // namespace cardhall::standin
