@@ -36,4 +36,9 @@ void UILogin::onClickTest() {
     Stage::Current().preferences().SetString(kTestNameKey, name);
 }
 
+void UILogin::OnDrag(Node& element, const GestureEvent& event) {
+    element.SetPosition(event.position);
+    Log::Info("({}, {}, 0)", event.position.x, event.position.y);
+}
+
 }  // namespace cardhall

@@ -6,6 +6,10 @@ namespace cardhall {
 
 // Where a player without a stored login chooses how to log in. The login manager closes it.
 class UILogin : public Component {
+public:
+    // A drag handler for trying out a placement: the element follows the pointer, and logs where it is.
+    static void OnDrag(Node& element, const GestureEvent& event);
+
 private:
     void OnCreate() override;
     void onClickTest();

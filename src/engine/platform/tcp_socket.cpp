@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "engine/log.h"
+
 namespace cardhall {
 namespace {
 
@@ -104,6 +106,7 @@ std::unique_ptr<Socket> ConnectTcp(const std::string& host, uint16_t port) {
     const addrinfo hints{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
     if (!IsIpLiteral(host) || getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+        Log::Warning("IPAddress fail");
         return std::make_unique<RefusedSocket>();
     }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);

@@ -1,3 +1,4 @@
+#include "standin/platform/notices.h"
 #include "tools/drive/steps.h"
 #include "tools/drive/tour/chapters.h"
 #include "ui/ui_manager.h"
@@ -29,10 +30,15 @@ void Lobby(Tour& tour) {
     tour.Step(0.3);
     tour.Picture("UILogin");
 
+    const std::string picture = GameDefine::Instance().SocialGraphAddress("1/picture");
+    tour.server().Get<standin::Notices>().Popups.push_back({.id = 2, .url = picture});
     tour.Click("UILogin/TouristBtn");
     tour.Until("UIPopupNotice");
     tour.Step(0.3);
     tour.Picture("UIPopupNotice");
+    tour.Click("UIPopupNotice/CloseBtn");
+    tour.Step(0.6);
+    tour.Picture("UIPopupNotice-picture");
     steps::DismissNotices(tour);
 
     tour.Step(kMarqueeUnderWay);
