@@ -38,7 +38,9 @@ TEST_F(RewardedVideo, ARewardEarnedBeforeTheLoginIsClaimedAfterIt) {
     StepFrame();
     Watch(5.5, "ConfirmBtn");
     EXPECT_EQ(Claims(), 0U);
-    steps::ReachLobby(*this);
+    steps::ReachLogin(*this);
+    Click("UILogin/TouristBtn");
+    Until("UITipPanel");
     EXPECT_EQ(Claims(), 1U);
 }
 
