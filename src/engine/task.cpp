@@ -51,6 +51,10 @@ void Task::Stop() {
     if (const auto job = _job.lock()) job->Stop();
 }
 
+void Task::Finish() {
+    if (const auto job = _job.lock(); job && job->IsRunning()) job->Finish();
+}
+
 Task Scheduler::Add(std::shared_ptr<Job> job) {
     return Task(_jobs.emplace_back(std::move(job)));
 }

@@ -18,6 +18,7 @@ public:
     void Stop() { _stopped = true; }
     // Called once a frame while it runs.
     virtual void Advance() = 0;
+    virtual void Finish() { Stop(); }
 
 private:
     Owner _owner;
@@ -35,6 +36,8 @@ public:
     bool IsPlaying() const;
     // Leaves everything where it is and runs no further call. Harmless if the job has ended.
     void Stop();
+    // Plays what is left of a timeline's pass at once, calls and all. Any other job just stops.
+    void Finish();
 
 private:
     std::weak_ptr<Job> _job;

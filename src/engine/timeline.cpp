@@ -56,6 +56,11 @@ public:
         }
     }
 
+    void Finish() override {
+        RunUpTo(_length);
+        Stop();
+    }
+
 private:
     static bool IsWanted(const Step& step) {
         return (step.call || step.tween.target) &&

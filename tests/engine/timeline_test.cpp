@@ -40,6 +40,16 @@ TEST_F(Timelines, StoppingOrReplacingLeavesEverythingWhereItIs) {
     EXPECT_THAT(calls, testing::IsEmpty());
 }
 
+TEST_F(Timelines, FinishingPlaysTheRestAtOnceAndOnlyOnce) {
+    Task task = Timeline(node).Then(MoveLocalX(node, 100, 1)).Pause(5).Call(NoteX()).Play();
+    Pass(0.5);
+    task.Finish();
+    EXPECT_THAT(calls, ElementsAre("100"));
+    task.Finish();
+    Pass(6);
+    EXPECT_THAT(calls, ElementsAre("100"));
+}
+
 TEST_F(Timelines, ALoopReplaysFromItsStart) {
     Timeline(node).Then(MoveLocalX(node, 100, 1).Eased(Ease::Linear)).Call(NoteX()).Loop(3).Play();
     Frame(1.25);

@@ -13,8 +13,8 @@ struct RummyGroup {
     rummy::GroupLabel Label;
 };
 
-// How the player has arranged the cards. A group's place in the list is its id. Every change but `Deal` closes
-// up the groups that it empties, and classifies and labels the others afresh.
+// How the player has arranged the cards. A group's place in the list is its id. Every change but `Deal`
+// closes up the groups that it empties, and classifies and labels the others afresh.
 class RummyHand {
 public:
     // A drawn card opens a group of its own until there are this many.

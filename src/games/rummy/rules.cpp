@@ -48,11 +48,13 @@ bool IsPureSequence(const Faces& cards) {
     return std::ranges::none_of(cards, &Face::IsJoker) && IsRun(cards) && FewestGaps(cards) == 0;
 }
 
-// Labels a hand's groups from left to right. The last sequence of each kind gets the name that the rules ask for.
+// Labels a hand's groups from left to right. The last sequence of each kind gets the name that the rules ask
+// for.
 class Labeller {
 public:
     explicit Labeller(std::span<const cs_rummy_group_type> types)
-        : _pure(std::ranges::count(types, pure_sequence)), _impure(std::ranges::count(types, impure_sequence)) {}
+        : _pure(std::ranges::count(types, pure_sequence)),
+          _impure(std::ranges::count(types, impure_sequence)) {}
 
     GroupLabel Next(cs_rummy_group_type type) {
         switch (type) {

@@ -62,8 +62,8 @@ cs_rummy_group_type RummyJudge::KindOf(std::span<const uint8_t> cards) const {
 }
 
 int RummyJudge::Count(const RummyGroups& groups, cs_rummy_group_type kind) const {
-    return static_cast<int>(
-        std::ranges::count_if(groups, [&](const cs_rummy_group& group) { return KindOf(group.cards) == kind; }));
+    return static_cast<int>(std::ranges::count_if(
+        groups, [&](const cs_rummy_group& group) { return KindOf(group.cards) == kind; }));
 }
 
 bool RummyJudge::HasBothSequences(const RummyGroups& groups) const {

@@ -40,7 +40,8 @@ public:
     RummyCards CardsOf(Mask mask) const {
         RummyCards cards;
         cards.reserve(_hand.size());
-        for (; mask != 0; mask &= mask - 1) cards.push_back(_hand[static_cast<size_t>(std::countr_zero(mask))]);
+        for (; mask != 0; mask &= mask - 1)
+            cards.push_back(_hand[static_cast<size_t>(std::countr_zero(mask))]);
         return cards;
     }
 
@@ -153,7 +154,8 @@ RummyGroups Arrange(const RummyJudge& judge, const RummyCards& hand) {
     for (const Mask part : parts) {
         RummyCards cards = planner.CardsOf(part);
         std::ranges::sort(cards, {}, [&](uint8_t card) { return std::pair(judge.Rank(card), card); });
-        groups.push_back({.id = static_cast<uint8_t>(groups.size()), .type = judge.KindOf(cards), .cards = cards});
+        groups.push_back(
+            {.id = static_cast<uint8_t>(groups.size()), .type = judge.KindOf(cards), .cards = cards});
     }
     return groups;
 }
