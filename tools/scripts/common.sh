@@ -24,6 +24,7 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
+    [[ ${missing[*]} != *:armhf* ]] || as_root dpkg --add-architecture armhf
     as_root apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"
 }
