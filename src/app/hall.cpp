@@ -4,6 +4,7 @@
 #include "core/install.h"
 #include "lobby/install.h"
 #include "net/install.h"
+#include "shop/install.h"
 #include "tables/table_manager.h"
 #include "ui/install.h"
 
@@ -19,6 +20,7 @@ Hall::Hall(Platform& platform, const Settings& settings) : _stage(platform) {
     InstallUi(managers);
     InstallNet(managers);
     InstallLobby(managers);
+    InstallShop(managers);
     InstallApp(managers);
 }
 
