@@ -78,6 +78,9 @@ public:
     // In order of opening.
     const std::vector<std::unique_ptr<Account>>& Accounts() const { return _accounts; }
 
+    // The game type and room type of the table that seats this player; zeros if none does.
+    cs_com_uint8_double SeatOf(const Account& account) const;
+
     // No player or robot has this id yet.
     uint32_t NewPlayerId() { return ++_lastPlayerId; }
     // For a mail, a bag entry, an order or a notice.
@@ -116,7 +119,6 @@ private:
 
     void LogIn(Connection& link, const FrameView& frame);
     void LogOut(Connection& link);
-    cs_com_uint8_double SeatOf(const Account& account) const;
 
     WebDesk _web;
     std::vector<std::unique_ptr<Account>> _accounts;

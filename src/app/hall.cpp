@@ -5,6 +5,7 @@
 #include "lobby/install.h"
 #include "net/install.h"
 #include "shop/install.h"
+#include "tablegame/install.h"
 #include "tables/table_manager.h"
 #include "ui/install.h"
 
@@ -19,6 +20,7 @@ Hall::Hall(Platform& platform, const Settings& settings) : _stage(platform) {
     managers.Add<TableManager>();
     InstallUi(managers);
     InstallNet(managers);
+    InstallTableGame();
     InstallLobby(managers);
     InstallShop(managers);
     InstallApp(managers);

@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "protocol/common.h"
+
 namespace cardhall {
 
 struct ChatData {
@@ -15,7 +17,7 @@ struct ChatData {
     bool IsSelf = false;
 };
 
-// The chat history, which all tables share.
+// The chat history, which all tables share, and the way to say something at the current one.
 class ChatManager {
 public:
     static ChatManager& Instance();
@@ -27,7 +29,18 @@ public:
     const ChatData* GetData(int index) const;
     void Clear() { _chatList.clear(); }
 
+    // The line joins the history when the server pushes it back.
+    void SendChat(uint8_t phrase) { SendChat(cs_com_chat{.chat_id = phrase}); }
+    void SendChat(std::string text) { SendChat(cs_com_chat{.content = std::move(text)}); }
+    // False for a while after the server has taken a line.
+    bool CanSend() const;
+
 private:
+    void SendChat(cs_com_chat chat);
+    void OnFinished();
+
+    // The real time after which the next line may be sent.
+    double _sendTime = 0;
     std::deque<ChatData> _chatList;
 };
 

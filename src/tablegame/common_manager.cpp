@@ -2,6 +2,9 @@
 
 #include "core/sound_manager.h"
 #include "tablegame/chat_manager.h"
+#include "net/games.h"
+#include "tablegame/ui_chat.h"
+#include "tablegame/ui_common_player.h"
 #include "ui/ui_manager.h"
 
 namespace cardhall {
@@ -21,12 +24,7 @@ void CommonManager::ClearCommon() {
 }
 
 void CommonManager::OpenMain() {
-    UIManager& ui = UIManager::Instance();
-    ui.ClosePanel(UIManager::UIEmojiPanel);
-    ui.ClosePanel(UIManager::UISetting);
-    ui.ClosePanel(UIManager::UIChat);
-    ui.OpenPanel(UIManager::UIMain);
-    SoundManager::Instance().PlayMusic("main_back");
+    ReturnToLobby();
 }
 
 void CommonManager::OnSendChat(const cs_com_chat& chat) {
@@ -36,6 +34,8 @@ void CommonManager::OnSendChat(const cs_com_chat& chat) {
                                      .Content = chat.content,
                                      .ChatId = chat.chat_id,
                                      .IsSelf = IsSelf(chat.player_id)});
+    if (auto* screen = UIManager::Instance().GetPanel<UIChat>(UIManager::UIChat)) return screen->OnAddChat();
+    if (UICommonPlayer* seat = getCommonPlayer(chat.player_id)) seat->ShowChat(chat);
 }
 
 }  // namespace cardhall

@@ -24,7 +24,7 @@ public:
     static void OpenChatPanel();
     // Every table starts with an empty chat.
     static void ClearCommon();
-    // Closes what may be open over a table, and opens the lobby. The table itself is the caller's to close.
+    // Closes the table with all that is open over it, and opens the lobby.
     static void OpenMain();
 
 protected:
