@@ -231,6 +231,7 @@ struct cs_com_card : Message<cs_com_card> {
     uint8_t color = 0;  // suit (an id of the card-colour table)
 
     static void fields(auto& m, auto& io) { io(m.num, m.color); }
+    bool operator==(const cs_com_card& other) const { return num == other.num && color == other.color; }
 };
 
 // An emoji shown at a table.
