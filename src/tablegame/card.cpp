@@ -35,7 +35,8 @@ void Card::Font() {
 }
 
 void Card::DrawFace() {
-    const bool isRed = _data.color == E_g_card_color_type::diamond || _data.color == E_g_card_color_type::heart;
+    const bool isRed =
+        _data.color == E_g_card_color_type::diamond || _data.color == E_g_card_color_type::heart;
     for (const Ref<Image>& corner : {Num1, Num2}) {
         corner->SetSprite(fmt::format("card/{}", _data.num));
         corner->SetNativeSize();

@@ -1,7 +1,7 @@
 #include "tablegame/chat_manager.h"
 
-#include "engine/services.h"
 #include "engine/clock.h"
+#include "engine/services.h"
 #include "net/local_player.h"
 #include "net/net_manager.h"
 #include "tablegame/table_requests.h"

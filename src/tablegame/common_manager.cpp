@@ -1,8 +1,8 @@
 #include "tablegame/common_manager.h"
 
 #include "core/sound_manager.h"
-#include "tablegame/chat_manager.h"
 #include "net/games.h"
+#include "tablegame/chat_manager.h"
 #include "tablegame/ui_chat.h"
 #include "tablegame/ui_common_player.h"
 #include "ui/ui_manager.h"

@@ -30,8 +30,13 @@ Timeline DealPile::TweenCardMove(const CommonCard& card, int index, float x) {
         card->node().SetPosition(pile);
         card->node().Show();
     };
-    const Timeline spin = Timeline().Then(Rotate(card, {0, 0, 120}, kFlight / 2)).Then(Rotate(card, {0, 0, 0}, kFlight / 2));
-    return Timeline(card).Pause(index * kFlight / 2).Call(leavePile).Then(MoveLocal(card, {x, 0}, kFlight)).With(spin);
+    const Timeline spin =
+        Timeline().Then(Rotate(card, {0, 0, 120}, kFlight / 2)).Then(Rotate(card, {0, 0, 0}, kFlight / 2));
+    return Timeline(card)
+        .Pause(index * kFlight / 2)
+        .Call(leavePile)
+        .Then(MoveLocal(card, {x, 0}, kFlight))
+        .With(spin);
 }
 
 }  // namespace cardhall

@@ -17,7 +17,8 @@ Timeline MoveToSelfCard(const Ref<Node>& card, const Ref<Node>& row, float x) {
 
 }  // namespace
 
-Timeline PeekOverlay::Gather(const std::vector<CommonCard>& cards, float tilt, std::function<void()> showFaces) {
+Timeline PeekOverlay::Gather(const std::vector<CommonCard>& cards, float tilt,
+                             std::function<void()> showFaces) {
     node().Show();
     Right->Hide();
     Parent->SetRotation({0, 0, 0});

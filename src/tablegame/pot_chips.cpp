@@ -5,7 +5,8 @@
 namespace cardhall {
 namespace {
 
-constexpr std::array kChipSprites = {"kit/chip_red", "kit/chip_blue", "kit/chip_amber", "kit/chip_black", "kit/chip_violet"};
+constexpr std::array kChipSprites = {"kit/chip_red", "kit/chip_blue", "kit/chip_amber", "kit/chip_black",
+                                     "kit/chip_violet"};
 
 Vec2 RandomPos(const Node& area) {
     return Random::PointIn(area.WorldBox());
@@ -13,7 +14,10 @@ Vec2 RandomPos(const Node& area) {
 
 Timeline AuditJetton(const Ref<Image>& chip, Vec2 to) {
     const float seconds = Random::Number(0, 1);
-    return Timeline().Then(MoveTo(chip, to, seconds)).With(Fade(chip, 0.4f, seconds)).Then(FadeOut(chip, 0.1f));
+    return Timeline()
+        .Then(MoveTo(chip, to, seconds))
+        .With(Fade(chip, 0.4f, seconds))
+        .Then(FadeOut(chip, 0.1f));
 }
 
 }  // namespace
@@ -36,7 +40,10 @@ Timeline PotChips::MoveJetton(const Ref<Node>& betPos) {
         chip->SetPosition(RandomPos(*betPos));
         chip->Show();
     };
-    return Timeline(chip).Call(leaveSeat).Then(MoveTo(chip, RandomPos(node()), 0.5f)).With(FadeIn(chip, 0.4f));
+    return Timeline(chip)
+        .Call(leaveSeat)
+        .Then(MoveTo(chip, RandomPos(node()), 0.5f))
+        .With(FadeIn(chip, 0.4f));
 }
 
 void PotChips::Lay(const Ref<Node>& betPos, int count) {

@@ -44,7 +44,8 @@ void RoomManager::OnOwnLeave(uint32_t reason) {
     ClearRoom();
     OpenMain();
     if (reason == cs_com_leave_room_status::maintain) UIManager::Instance().ShowTip("game_is_maintain");
-    if (reason == cs_com_leave_room_status::not_money) UIManager::Instance().ShowTip("money_is_too_less", GoBuyGold);
+    if (reason == cs_com_leave_room_status::not_money)
+        UIManager::Instance().ShowTip("money_is_too_less", GoBuyGold);
 }
 
 bool RoomManager::AcceptChange(const cs_com_error& result) {

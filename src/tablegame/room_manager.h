@@ -124,7 +124,9 @@ protected:
     using RoomManager::RoomManager;
 
     // What an update_player_status push does, in the games that have one.
-    void ChangeStatus(const cs_com_update_player_game_status& update) requires requires(Record r) { r.status; }
+    void ChangeStatus(const cs_com_update_player_game_status& update) requires requires(Record r) {
+        r.status;
+    }
     {
         if (const RecordPtr record = GetServerPlayer(update.player_id)) record->status = update.status;
         if (const Ref<Seat> seat = GetPlayer(update.player_id)) seat->ChangePlayerState(update.status);

@@ -18,8 +18,10 @@ public:
 private:
     void OnCreate() override;
 
-    std::array<Ref<Text>, 3> Captions{Bind("minimumBetText"), Bind("maximumBetText"), Bind("maximumPayouText")};
-    std::array<Ref<Text>, 3> Values{Bind("minimumBetValue"), Bind("maximumBetValue"), Bind("maximumPayouValue")};
+    std::array<Ref<Text>, 3> Captions{Bind("minimumBetText"), Bind("maximumBetText"),
+                                      Bind("maximumPayouText")};
+    std::array<Ref<Text>, 3> Values{Bind("minimumBetValue"), Bind("maximumBetValue"),
+                                    Bind("maximumPayouValue")};
     Ref<Text> tipText = Bind("tipText");
     Ref<Button> okBtn = Bind("okBtn");
 };

@@ -5,7 +5,10 @@ namespace {
 
 Timeline Hop(const Ref<Node>& card, Vec2 rest, float delay) {
     card->SetLocalPosition(rest);
-    return Timeline().Pause(delay).Then(MoveLocalY(card, rest.y + 10, 0.2f)).Then(MoveLocalY(card, rest.y, 0.2f));
+    return Timeline()
+        .Pause(delay)
+        .Then(MoveLocalY(card, rest.y + 10, 0.2f))
+        .Then(MoveLocalY(card, rest.y, 0.2f));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ void UIChat::OnCreate() {
     inputField->SetLimit(_limit);
     ShowCharactersLeft();
 
-    for (const int id : Tables().ChatType.GetDatas(Me().GameType)) Util::AddShownChild(fastParent, fastItem)->Init(id);
+    for (const int id : Tables().ChatType.GetDatas(Me().GameType))
+        Util::AddShownChild(fastParent, fastItem)->Init(id);
     for (int index = 0; index < ChatManager::Instance().GetChatCount(); ++index) AddRow(index);
     scrollRect->ScrollToEnd();
 }
@@ -50,7 +51,8 @@ void UIChat::OnAddChat() {
 void UIChat::AddRow(int index) {
     const ChatData* chat = ChatManager::Instance().GetData(index);
     if (!chat) return;
-    const Ref<UIChatItem> row = _catchObj ? std::exchange(_catchObj, {}) : Util::AddChild(chatParent, chatItem);
+    const Ref<UIChatItem> row =
+        _catchObj ? std::exchange(_catchObj, {}) : Util::AddChild(chatParent, chatItem);
     row->Init(*chat);
     row->node().BringToFront();
     row->node().Show();

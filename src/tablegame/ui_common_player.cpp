@@ -10,11 +10,13 @@
 namespace cardhall {
 namespace {
 
-constexpr Color kPlentyOfTime = Color::Hex(0x7dff8a), kHalfTime = Color::Hex(0xffd24a), kNoTime = Color::Hex(0xff4a3d);
+constexpr Color kPlentyOfTime = Color::Hex(0x7dff8a), kHalfTime = Color::Hex(0xffd24a),
+                kNoTime = Color::Hex(0xff4a3d);
 constexpr Color kDimmed{0.45f, 0.45f, 0.5f, 1};
 
 Color RingColour(float fill) {
-    return fill > 0.5f ? Mix(kHalfTime, kPlentyOfTime, std::min(fill * 4 - 2, 1.f)) : Mix(kNoTime, kHalfTime, fill * 2);
+    return fill > 0.5f ? Mix(kHalfTime, kPlentyOfTime, std::min(fill * 4 - 2, 1.f))
+                       : Mix(kNoTime, kHalfTime, fill * 2);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ bool UIEmojiPanel::CheckEmoji(E_g_emoji_type pack) {
 
 void UIEmojiPanel::SetUpTab(const Ref<Toggle>& tab, E_g_emoji_type pack) {
     if (const g_emoji_type* row = Tables().EmojiTypeTable.GetEmojiType(pack)) {
-        for (const char* label : {"ToggleLabel", "OnLabel"}) tab->Require<Text>(label).SetText(LocalText(row->desc));
+        for (const char* label : {"ToggleLabel", "OnLabel"})
+            tab->Require<Text>(label).SetText(LocalText(row->desc));
     }
     tab->Changed.Connect(this, [this, pack](bool) { InitEmoji(pack); });
 }
@@ -49,7 +50,8 @@ void UIEmojiPanel::InitEmoji(E_g_emoji_type pack) {
     Shadow->SetActive(isOwned && CheckTime());
     if (!isOwned) return;
     for (const int id : Tables().EmojiTypeTable.GetDatas(pack)) {
-        Util::AddLayout<UIEmojiItem>(Parent, "UIEmojiItem")->Init(id, true, {this, &UIEmojiPanel::OnClickEmoji});
+        Util::AddLayout<UIEmojiItem>(Parent, "UIEmojiItem")
+            ->Init(id, true, {this, &UIEmojiPanel::OnClickEmoji});
     }
 }
 
@@ -61,7 +63,8 @@ void UIEmojiPanel::OnClickEmoji(uint8_t id) {
 
 void UIEmojiPanel::SendToServer(const cs_com_uint8_double& emoji) {
     const auto requests = RequestsOf(Me().GameType);
-    if (requests) NetManager::Send(requests->emoji, emoji, Awaited(&NetManager::Instance(), [] { OnSendCall(); }));
+    if (requests)
+        NetManager::Send(requests->emoji, emoji, Awaited(&NetManager::Instance(), [] { OnSendCall(); }));
 }
 
 void UIEmojiPanel::OnSendCall() {

@@ -27,8 +27,9 @@ void UIWinRate::RefrushItem(uint8_t type, const std::string& nameKey, std::strin
     const Node* item = ItemOf(type);
     if (!item) return;
     const std::string name = LocalText(nameKey);
-    item->Require<Text>("CardType").SetText(type == _curType ? FormatText("<color=#3B9B16>{0}</color>", name)
-                                                             : FormatText("<color=#6C655B>{0}</color>", name));
+    item->Require<Text>("CardType")
+        .SetText(type == _curType ? FormatText("<color=#3B9B16>{0}</color>", name)
+                                  : FormatText("<color=#6C655B>{0}</color>", name));
     item->Require<Text>("Rate").SetText(std::move(rate));
 }
 

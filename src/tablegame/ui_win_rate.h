@@ -19,9 +19,11 @@ protected:
     // `types` are the rows of the hand-type table, and `figures` the list in the reply.
     void RefrushPanel(const auto& types, const auto& figures) {
         for (const auto* type : types) {
-            const auto info = std::ranges::find_if(figures, [&](const auto& entry) { return entry.type == type->id; });
+            const auto info =
+                std::ranges::find_if(figures, [&](const auto& entry) { return entry.type == type->id; });
             const bool isKnown = info != figures.end();
-            RefrushItem(type->id, type->type_name, isKnown ? table::CalcRate(info->win_count, info->total_coumt) : "0%");
+            RefrushItem(type->id, type->type_name,
+                        isKnown ? table::CalcRate(info->win_count, info->total_coumt) : "0%");
         }
     }
 

@@ -4,10 +4,12 @@
 
 namespace cardhall::standin {
 
-CardGame::CardGame(Server& server, E_g_game_type type, RoomCodes codes) : Type(type), Codes(codes), _server(server) {
+CardGame::CardGame(Server& server, E_g_game_type type, RoomCodes codes)
+    : Type(type), Codes(codes), _server(server) {
     server.On(codes.join, this, &CardGame::Join);
     server.On(codes.leave, [this](Request& request) { AskToGo(request, cs_com_player_game_status::leave); });
-    server.On(codes.change, [this](Request& request) { AskToGo(request, cs_com_player_game_status::change); });
+    server.On(codes.change,
+              [this](Request& request) { AskToGo(request, cs_com_player_game_status::change); });
     server.On(codes.chat, this, &CardGame::Chat);
     server.On(codes.emoji, this, &CardGame::SendEmoji);
     server.On(codes.addRobot, [this](Request& request) {
@@ -77,8 +79,10 @@ void CardGame::Chat(Request& request, const cs_com_chat& chat) {
 void CardGame::SendEmoji(Request& request, const cs_com_uint8_double& emoji) {
     Room* room = FindRoom(request.Player.Id());
     const bool ownsPack = std::ranges::count(request.Player.State.emoji_list, emoji.value1) > 0;
-    const bool isInPack = std::ranges::count(_server.Tables.EmojiTypeTable.GetDatas(emoji.value1), emoji.value2) > 0;
-    if (room && ownsPack && isInPack) room->ShowEmoji(*room->FindMember(request.Player.Id()), emoji.value1, emoji.value2);
+    const bool isInPack =
+        std::ranges::count(_server.Tables.EmojiTypeTable.GetDatas(emoji.value1), emoji.value2) > 0;
+    if (room && ownsPack && isInPack)
+        room->ShowEmoji(*room->FindMember(request.Player.Id()), emoji.value1, emoji.value2);
 }
 
 // On a timer, since a room can't be destroyed from inside its own work.

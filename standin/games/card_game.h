@@ -17,8 +17,10 @@ struct RoomCodes {
     // From a family that calls them by the usual names.
     template <class Request, class Push>
     static RoomCodes Of() {
-        RoomCodes codes{Request::join, Request::leave, Request::change, Request::chat, Request::send_emoticon, Request::add_robot,
-                        Push::leave_room, Push::change_room, Push::chat, Push::send_emoticon, std::nullopt};
+        RoomCodes codes{
+            Request::join,      Request::leave,   Request::change,   Request::chat, Request::send_emoticon,
+            Request::add_robot, Push::leave_room, Push::change_room, Push::chat,    Push::send_emoticon,
+            std::nullopt};
         if constexpr (requires { Push::update_player_status; }) codes.statusPush = Push::update_player_status;
         return codes;
     }

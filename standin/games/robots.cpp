@@ -7,9 +7,9 @@ namespace {
 
 // Men and women by turns, like the portraits.
 constexpr const char* kNames[] = {
-    "Ravi", "Meera", "अर्जुन", "Kamla", "Vikram", "प्रिया", "Imran", "Anjali", "राहुल", "Fatima",
-    "Gurpreet", "लक्ष्मी", "Sanjay", "Neha", "कृष्णा", "Simran", "Karthik", "पूजा", "Joseph", "Divya",
-    "सुरेश", "Kavita", "Aditya", "श्रेया", "Farhan", "Ishita", "मनोज", "Rekha", "Rohan", "सुनीता",
+    "Ravi",     "Meera",  "अर्जुन",   "Kamla", "Vikram", "प्रिया",  "Imran",   "Anjali", "राहुल",   "Fatima",
+    "Gurpreet", "लक्ष्मी",  "Sanjay", "Neha",  "कृष्णा",   "Simran", "Karthik", "पूजा",    "Joseph", "Divya",
+    "सुरेश",      "Kavita", "Aditya", "श्रेया",  "Farhan", "Ishita", "मनोज",    "Rekha",  "Rohan",  "सुनीता",
 };
 constexpr int kPortraitPairs = 6;
 constexpr int kHighestLevel = 18;

@@ -17,7 +17,8 @@ constexpr double kLeastPurse = 6, kMostPurse = 60;
 
 }  // namespace
 
-Room::Room(CardGame& game, uint8_t type, Stakes stakes) : Type(type), _server(game.server()), _cardGame(game), _stakes(stakes) {}
+Room::Room(CardGame& game, uint8_t type, Stakes stakes)
+    : Type(type), _server(game.server()), _cardGame(game), _stakes(stakes) {}
 
 Member* Room::FindMember(uint32_t id) const {
     const auto found = std::ranges::find(_members, id, &Member::Id);
@@ -128,15 +129,17 @@ void Room::Dismiss(Member& member, Reason reason) {
     }
     if (isChanging) {
         const bool canEnter = member.account->Gold() >= _stakes.toEnter;
-        member.account->Push(_cardGame.Codes.changePush,
-                             cs_com_error{.type = canEnter ? cs_com_error_type::ok : cs_com_error_type::not_enough_gold});
+        member.account->Push(
+            _cardGame.Codes.changePush,
+            cs_com_error{.type = canEnter ? cs_com_error_type::ok : cs_com_error_type::not_enough_gold});
         _cardGame.Avoid(member.Id(), *this);
     }
     std::erase_if(_members, [&](const auto& other) { return other.get() == &member; });
 }
 
 void Room::SendLeave(const Member& about, Reason reason, Member& to) {
-    to.account->Push(_cardGame.Codes.leavePush, cs_com_uint32_double{.value1 = about.Id(), .value2 = ToByte(reason)});
+    to.account->Push(_cardGame.Codes.leavePush,
+                     cs_com_uint32_double{.value1 = about.Id(), .value2 = ToByte(reason)});
 }
 
 std::optional<Room::Reason> Room::ReasonToDismiss(const Member& member) {
@@ -184,8 +187,11 @@ void Room::ShowEmoji(const Member& member, uint8_t pack, uint8_t id) {
 
 void Room::Banter(const Member& member) {
     if (!member.IsRobot() || !_cardGame.Lively || !_server.Dice.Chance(kRobotSpeaks)) return;
-    const auto pick = [this](const std::vector<int>& ids) { return static_cast<uint8_t>(ids.at(_server.Dice.Index(ids.size()))); };
-    if (_server.Dice.Chance(0.5)) return Say(member, {.chat_id = pick(_server.Tables.ChatType.GetDatas(_cardGame.Type))});
+    const auto pick = [this](const std::vector<int>& ids) {
+        return static_cast<uint8_t>(ids.at(_server.Dice.Index(ids.size())));
+    };
+    if (_server.Dice.Chance(0.5))
+        return Say(member, {.chat_id = pick(_server.Tables.ChatType.GetDatas(_cardGame.Type))});
     const uint8_t pack = ToByte(E_g_emoji_type::emoji_1);
     ShowEmoji(member, pack, pick(_server.Tables.EmojiTypeTable.GetDatas(pack)));
 }

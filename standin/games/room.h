@@ -94,7 +94,9 @@ protected:
     virtual void OnLeft() {}
     // Their wish to watch falls due, in the games that have watchers.
     virtual void StandUp(Member&) {}
-    virtual bool CanAffordRound(const Member& member) const { return member.account->Gold() >= _stakes.toStay; }
+    virtual bool CanAffordRound(const Member& member) const {
+        return member.account->Gold() >= _stakes.toStay;
+    }
     virtual int RobotsWanted() const;
 
     // Between rounds: sends away those who asked to go, are idle or are out of gold, lets robots come and
@@ -111,7 +113,9 @@ protected:
 
     // Ends the running phase, and any robot's thought, and calls `next` when the new one has run out.
     void Await(double seconds, std::function<void()> next);
-    void Await(E_g_global_var seconds, std::function<void()> next) { Await(_server.Setting(seconds), std::move(next)); }
+    void Await(E_g_global_var seconds, std::function<void()> next) {
+        Await(_server.Setting(seconds), std::move(next));
+    }
     void StopClock();
     double SecondsLeft() const;
     // The running phase for a snapshot: it starts now, and lasts what is left.
@@ -156,7 +160,8 @@ public:
     std::vector<Player*> Playing(uint8_t pos = 0) const {
         std::vector<Player*> players = Everyone();
         std::erase_if(players, [](const Player* player) { return !player->IsSeated() || player->waiting; });
-        std::ranges::sort(players, {}, [pos](const Player* player) { return (player->pos + kSeats - pos - 1) % kSeats; });
+        std::ranges::sort(players, {},
+                          [pos](const Player* player) { return (player->pos + kSeats - pos - 1) % kSeats; });
         return players;
     }
 
