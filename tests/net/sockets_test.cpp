@@ -1,45 +1,13 @@
 // The one test in which the client meets the real cardhall-server, over real sockets and in real time.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdio>
-
 #include "core/web_requests.h"
-#include "engine/assets.h"
 #include "net/login_records.h"
 #include "net/net_login_manager.h"
 #include "tests/support/lobby_journey.h"
+#include "tools/drive/server_process.h"
 
 namespace cardhall {
 namespace {
-
-// The server program on two free ports, for as long as this lives.
-class ServerProcess {
-public:
-    ServerProcess() {
-        const auto program = AssetRoot().parent_path() / "bin/cardhall-server";
-        // The shell says its own process id, which the program then takes over.
-        _output = popen(
-            fmt::format("echo $$; exec '{}' --game-port 0 --web-port 0", program.string()).c_str(), "r");
-        const int read = std::fscanf(_output, "%d listening on 127.0.0.1, game port %hu, web port %hu", &_id,
-                                     &settings.game.GAME_PORT, &settings.game.WEB_PORT);
-        if (read != 3) throw std::runtime_error("the server did not start");
-        settings.serverGiven = true;
-    }
-
-    ~ServerProcess() {
-        kill(_id, SIGTERM);
-        EXPECT_EQ(pclose(_output), 0);
-    }
-
-    Settings settings;
-
-private:
-    FILE* _output;
-    pid_t _id = 0;
-};
 
 // The server drops a player's connection when the same account logs in on another.
 std::unique_ptr<Socket> LogInElsewhere(Driver& driver) {
@@ -56,7 +24,7 @@ std::unique_ptr<Socket> LogInElsewhere(Driver& driver) {
 }
 
 TEST(OverSockets, ThePlayerLogsInAndComesBackAfterADroppedConnection) {
-    const ServerProcess server;
+    ServerProcess server;
     Driver driver(server.settings);
     steps::ReachLobby(driver);
     const std::string name = driver.TextOf("UIMain/UserName");
@@ -69,6 +37,7 @@ TEST(OverSockets, ThePlayerLogsInAndComesBackAfterADroppedConnection) {
     EXPECT_EQ(driver.TextOf("UIMain/UserName"), name);
     EXPECT_FALSE(driver.Sees("UIConnection"));
     EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
+    EXPECT_TRUE(server.Stop());
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void Driver::StepFrame(double seconds) {
     } else {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
-    stage().Frame();
+    RunFrame();
 }
 
 void Driver::Step(double seconds) {
@@ -218,13 +218,17 @@ void Driver::Swipe(Vec2 from, Vec2 to) {
     StepFrame();
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+Window& Driver::window() {
     if (!_window) {
         _window = std::make_unique<Window>("", glm::ivec2(_settings.width, _settings.height),
                                            Window::Kind::OffScreen);
     }
+    return *_window;
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    SavePng(_window->Capture(stage()), file);
+    SavePng(window().Capture(stage()), file);
 }
 
 void Driver::Record(const LogEntry& entry) {

@@ -22,7 +22,7 @@ class Driver {
 public:
     // Without a data folder in the settings, the run gets an empty one of its own.
     explicit Driver(Settings settings = {}, uint32_t seed = 1);
-    ~Driver();
+    virtual ~Driver();
 
     // Starts the client again with the same data folder and server.
     void Restart();
@@ -84,6 +84,11 @@ public:
 
     static constexpr double kPatience = 30;
 
+protected:
+    virtual void RunFrame() { stage().Frame(); }
+    // Opened when it is first needed.
+    Window& window();
+
 private:
     void Record(const LogEntry& entry);
     Vec2 Aim(Node& node, Vec2 spot);
@@ -99,7 +104,6 @@ private:
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<standin::InProcess> _link;
     std::unique_ptr<Hall> _hall;
-    // Opened for the first picture.
     std::unique_ptr<Window> _window;
     std::vector<std::pair<Ref<Node>, double>> _recentClicks;
 };

@@ -15,7 +15,7 @@ public:
     const int Language;
 
     // Saves <name>.png: a panel's name, or "<panel>-<what>" for a further picture of it.
-    void Picture(std::string_view name) { Shot(_folder / fmt::format("{}.png", name)); }
+    virtual void Picture(std::string_view name) { Shot(_folder / fmt::format("{}.png", name)); }
 
 private:
     std::filesystem::path _folder;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/painter.h"
 #include "engine/stage.h"
 
@@ -134,14 +137,15 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
     }
 }
 
-void Window::DropOrphanedTextures() {
+void Window::Upload(const DrawList& list) {
     std::erase_if(_textures, [](const auto& entry) {
         if (entry.second.source.expired()) SDL_DestroyTexture(entry.second.texture);
         return entry.second.source.expired();
     });
+    for (const DrawList::Batch& batch : list.Batches()) Upload(batch.texture);
 }
 
-SDL_Texture* Window::Upload(const std::shared_ptr<Texture>& texture) {
+void Window::Upload(const std::shared_ptr<Texture>& texture) {
     Uploaded& uploaded = _textures[texture.get()];
     if (!uploaded.texture) {
         uploaded = {texture, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -157,12 +161,11 @@ SDL_Texture* Window::Upload(const std::shared_ptr<Texture>& texture) {
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
     }
-    return uploaded.texture;
 }
 
 void Window::Render() {
     Painter::PaintScene(_pixelsPerUnit, _drawList);
-    DropOrphanedTextures();
+    Upload(_drawList);
 
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
@@ -170,13 +173,27 @@ void Window::Render() {
     SDL_RenderSetViewport(_renderer, &canvas);
     for (const DrawList::Batch& batch : _drawList.Batches()) {
         const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(_renderer, Upload(batch.texture), &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), int(batch.vertices.size()), batch.indices.data(),
-                              int(batch.indices.size()), sizeof(int));
+        SDL_RenderGeometryRaw(_renderer, _textures.at(batch.texture.get()).texture, &first.position.x,
+                              sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
+                              sizeof(Vertex), &first.uv.x, sizeof(Vertex), int(batch.vertices.size()),
+                              batch.indices.data(), int(batch.indices.size()), sizeof(int));
     }
     // SDL would otherwise report the mouse relative to the canvas.
     SDL_RenderSetViewport(_renderer, nullptr);
+}
+
+void Window::Show(Stage& stage, const std::function<bool()>& isDone) {
+    using std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::duration_cast<steady_clock::duration>(
+        std::chrono::duration<double>(Stage::kFrameSeconds));
+
+    for (auto next = steady_clock::now();; std::this_thread::sleep_until(next)) {
+        PumpEvents(stage);
+        stage.Frame();
+        if (!stage.IsPaused() && stage.TakeRedraw()) Present(stage);
+        if (stage.IsQuitting() || (isDone && isDone())) return;
+        next = std::max(next + kFrame, steady_clock::now());
+    }
 }
 
 void Window::Present(Stage& stage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,12 +28,15 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Hands the stage the input that has come, and the window's shape, minimising and closing.
-    void PumpEvents(Stage& stage);
+    // Runs the stage's frames in real time, and shows those that change the picture, until the stage quits or
+    // `isDone` holds after a frame.
+    void Show(Stage& stage, const std::function<bool()>& isDone = {});
     // Shows the stage as it stands.
     void Present(Stage& stage);
     // The pixels that Present would show.
     Bitmap Capture(Stage& stage);
+    // Hands the renderer the new pixels of the list's textures, and frees those of textures that are gone.
+    void Upload(const DrawList& list);
 
 private:
     struct Uploaded {
@@ -40,12 +44,12 @@ private:
         SDL_Texture* texture = nullptr;
     };
 
+    void PumpEvents(Stage& stage);
     void Fit(Stage& stage);
     void Handle(const SDL_Event& event, Stage& stage);
     Vec2 ToCanvas(int x, int y) const;
     void Render();
-    SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
-    void DropOrphanedTextures();
+    void Upload(const std::shared_ptr<Texture>& texture);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <map>
+
+#include "engine/render/painter.h"
+#include "tools/bench/summary/gauges.h"
+#include "tools/bench/summary/probes.h"
+#include "tools/drive/tour/chapters.h"
+#include "ui/ui_manager.h"
+
+namespace cardhall::bench {
+namespace {
+
+constexpr const char* kTables[] = {UIManager::UITeenPatti, UIManager::UIRummyPanel, UIManager::UIPokerPanel,
+                                   UIManager::UIAbPanel, UIManager::UIDwcpPanel};
+constexpr int kHindi = 2;
+
+struct TableFigures {
+    std::vector<double> frames;
+    size_t drawCalls = 0;
+
+    double Percentile99() {
+        std::ranges::sort(frames);
+        return frames[frames.size() * 99 / 100];
+    }
+};
+
+struct Figures {
+    std::map<std::string, TableFigures> tables;
+    std::map<std::string, double> openings;
+};
+
+// A chapter of the tour that builds the draw list of every frame, and times that.
+class TimedTour : public Tour {
+public:
+    explicit TimedTour(Figures& figures) : Tour({}, 1, {}, kHindi), _figures(figures) {}
+
+    void Picture(std::string_view) override {
+        window().Present(stage());
+        _lastFrameEnded = ThreadSeconds();
+    }
+
+private:
+    void RunFrame() override {
+        const double began = ThreadSeconds();
+        stage().Frame();
+        if (stage().TakeRedraw()) Painter::PaintScene(1, _drawList);
+        const double ended = ThreadSeconds();
+
+        NoteTable(ended - began);
+        // A panel may have opened in a click's handler, before the frame.
+        NoteOpenings(ended - _lastFrameEnded);
+        window().Upload(_drawList);
+        _lastFrameEnded = ThreadSeconds();
+    }
+
+    void NoteTable(double seconds) {
+        for (const char* name : kTables) {
+            if (!UIManager::Instance().GetPanel(name)) continue;
+            TableFigures& table = _figures.tables[name];
+            table.frames.push_back(seconds);
+            table.drawCalls = std::max(table.drawCalls, _drawList.Batches().size());
+        }
+    }
+
+    void NoteOpenings(double seconds) {
+        const auto before = std::exchange(_panels, stage().Root().Require("Panels").Children());
+        for (const Ref<Node>& panel : _panels) {
+            if (std::ranges::find(before, panel) != before.end()) continue;
+            double& slowest = _figures.openings[panel->Name()];
+            slowest = std::max(slowest, seconds);
+        }
+    }
+
+    Figures& _figures;
+    DrawList _drawList;
+    std::vector<Ref<Node>> _panels;
+    double _lastFrameEnded = ThreadSeconds();
+};
+
+}  // namespace
+
+std::vector<double> ProbeScreens() {
+    Figures figures;
+    for (const tour::Chapter& chapter : tour::kChapters) {
+        TimedTour tour(figures);
+        chapter.play(tour);
+    }
+
+    double busiest = 0, drawCalls = 0, slowestOpening = 0;
+    for (auto& [name, table] : figures.tables) {
+        fmt::print(stderr, "{}: {:.2f} ms a frame, {} draw calls\n", name, table.Percentile99() * 1000,
+                   table.drawCalls);
+        busiest = std::max(busiest, table.Percentile99());
+        drawCalls = std::max(drawCalls, static_cast<double>(table.drawCalls));
+    }
+    for (const auto& [name, seconds] : figures.openings) {
+        fmt::print(stderr, "{}: opens in {:.1f} ms\n", name, seconds * 1000);
+        slowestOpening = std::max(slowestOpening, seconds);
+    }
+    return {PeakMegabytes(), busiest * 1000, drawCalls, slowestOpening * 1000};
+}
+
+}  // namespace cardhall::bench
