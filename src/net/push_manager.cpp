@@ -40,6 +40,10 @@ void PushManager::OnFrame() {
     Excute(push);
 }
 
+void PushManager::PlayOutQueue() {
+    while (_isCanPush && !_queue.empty()) PushManager::OnFrame();
+}
+
 void PushManager::Excute(const CommonPush& push) {
     if (push.child == 0) _isCanPush = true;
     _bindings.at(push.child).handler(push.body);

@@ -72,6 +72,8 @@ protected:
     // Drops the push while the queue is closed.
     void SaveMessage(CommonPush push);
     void ClearQueue() { _queue.clear(); }
+    // Runs all that is queued now, in order.
+    void PlayOutQueue();
 
     void OnStart() override;
     void OnFrame() override;

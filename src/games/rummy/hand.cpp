@@ -60,6 +60,7 @@ void RummyHand::Restore(std::vector<cs_rummy_group> groups) {
 }
 
 void RummyHand::Deal(uint8_t card) {
+    TakeOut(card);
     const size_t id = CheckGroup(_faceOf(card));
     if (_groups.size() <= id) _groups.resize(id + 1);
     _groups[id].Cards.push_back(card);
