@@ -1,3 +1,4 @@
+#include "standin/games/rummy/rummy_game.h"
 #include "standin/platform/notices.h"
 #include "standin/platform/profile.h"
 #include "standin/server.h"
@@ -19,6 +20,7 @@ void AddServices(Server& server) {
     server.Add<Rewards>();
     server.Add<Invitations>();
     server.Add<Jackpot>();
+    server.Add<RummyGame>();
 }
 
 }  // namespace cardhall::standin

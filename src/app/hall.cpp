@@ -2,6 +2,7 @@
 
 #include "app/install.h"
 #include "core/install.h"
+#include "games/rummy/install.h"
 #include "lobby/install.h"
 #include "net/install.h"
 #include "shop/install.h"
@@ -22,6 +23,7 @@ Hall::Hall(Platform& platform, const Settings& settings) : _stage(platform) {
     InstallNet(managers);
     InstallTableGame();
     InstallLobby(managers);
+    InstallRummy(managers);
     InstallShop(managers);
     InstallApp(managers);
 }

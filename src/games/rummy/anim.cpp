@@ -73,7 +73,8 @@ void UIRummyAnim::KillAnim() {
     _manager.dontDragCard = false;
 }
 
-// The deck deals from the show slot and returns to its place; then the open card and the cut card are turned up.
+// The deck deals from the show slot and returns to its place; then the open card and the cut card are turned
+// up.
 void UIRummyAnim::SendCard(const cs_rummy_deal& deal) {
     if (!_manager.GetSelfPlayer()) return;
     Settle();
@@ -159,12 +160,14 @@ void UIRummyAnim::DrawCard(const cs_rummy_draw& data) {
 
     _manager.dontDragCard = seat->IsSelf();
     const Ref<Node> parent = seat->IsSelf() ? Ref<Node>(_panel.cardPail) : _panel.changeCardPileObj;
-    const Ref<UIRummyCard> card = fromDeck ? FaceDown(data.card, true, parent, _panel.deckPileParent->Position())
-                                           : FaceUp(data.card, parent, _panel.discardPileParent->Position());
-    _cardAnim = Timeline(_panel)
-                    .Call(Sound("rummy_draw_card"))
-                    .Then(seat->IsSelf() ? FlyToHand(card, fromDeck) : FlyToSeat(card, seat->Icon->Position()))
-                    .Play();
+    const Ref<UIRummyCard> card = fromDeck
+                                      ? FaceDown(data.card, true, parent, _panel.deckPileParent->Position())
+                                      : FaceUp(data.card, parent, _panel.discardPileParent->Position());
+    _cardAnim =
+        Timeline(_panel)
+            .Call(Sound("rummy_draw_card"))
+            .Then(seat->IsSelf() ? FlyToHand(card, fromDeck) : FlyToSeat(card, seat->Icon->Position()))
+            .Play();
 }
 
 Timeline UIRummyAnim::FlyToHand(const Ref<UIRummyCard>& card, bool faceDown) {
@@ -269,7 +272,9 @@ Timeline UIRummyAnim::PlayCard(uint8_t id, int index) {
 }
 
 Timeline UIRummyAnim::InitLastDiscard(int index) {
-    return Timeline().Pause(kReshuffleStep * static_cast<float>(index)).Call([this] { _panel.InitDisCard(0); });
+    return Timeline().Pause(kReshuffleStep * static_cast<float>(index)).Call([this] {
+        _panel.InitDisCard(0);
+    });
 }
 
 void UIRummyAnim::PlayFialShow(uint8_t id) {

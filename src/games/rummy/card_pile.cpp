@@ -223,7 +223,9 @@ bool RummyCardPile::IsThrownAway(const UIRummyCard& card) const {
 // The cards overlap, so up to three are within reach: the nearest is the one that was meant.
 const UIRummyCard* RummyCardPile::CardBeneath(const UIRummyCard& card) const {
     const Vec2 position = card.node().Position();
-    const auto distance = [&](const UIRummyCard& other) { return std::abs(other.node().Position().x - position.x); };
+    const auto distance = [&](const UIRummyCard& other) {
+        return std::abs(other.node().Position().x - position.x);
+    };
     const UIRummyCard* nearest = nullptr;
     for (const auto& [id, other] : _cardDic) {
         if (id == card.Guild() || !IsWithin(other->node().Position(), position, card.Delta())) continue;

@@ -56,7 +56,9 @@ void RummyManager::RegistPush() {
     Regist(draw_player_update, &RummyManager::OnDrawPlayerUpdate);
     Regist(draw_update, &RummyManager::OnDrawUpdate);
     Regist(discard_update, &RummyManager::OnDiscard);
-    Regist(pile_update, [](const cs_com_uint8& pile) { EventManager::Notify(SCEvent::cs_rummy_push_type_pile_update, pile); });
+    Regist(pile_update, [](const cs_com_uint8& pile) {
+        EventManager::Notify(SCEvent::cs_rummy_push_type_pile_update, pile);
+    });
     Regist(deal_card, &RummyManager::OnDealCard);
     Regist(win_player, &RummyManager::OnWinPlayer);
     Regist(loss_player, &RummyManager::OnLossPlayer);

@@ -55,7 +55,8 @@ void UIRummyPanel::ClearTable() {
 
 void UIRummyPanel::Clear() {
     _anim.KillAnim();
-    for (const Ref<Node>& holder : {deckPileParent, discardPileParent, cardPaileItem, showHere, changeCardPileObj}) {
+    for (const Ref<Node>& holder :
+         {deckPileParent, discardPileParent, cardPaileItem, showHere, changeCardPileObj}) {
         holder->DestroyChildren();
     }
     cardPaileItem->Hide();
@@ -84,7 +85,8 @@ void UIRummyPanel::OnRoomUpdate(const cs_rummy_room& room) {
     }
     ResumeState(room);
     InitSelfInfo();
-    for (const Ref<UIRummyPlayer>& seat : Pos) seat->Banker->SetActive(seat == _manager.GetPlayer(room.banker_id));
+    for (const Ref<UIRummyPlayer>& seat : Pos)
+        seat->Banker->SetActive(seat == _manager.GetPlayer(room.banker_id));
     OnGoldPoolUpdate();
 }
 
@@ -131,7 +133,8 @@ void UIRummyPanel::InitPlayers() {
 
 void UIRummyPanel::InitSinglePlayer(const cs_rummy_player& player) {
     const int ownPos = std::max(_manager.PosOf(RummyManager::SelfID()), 1);
-    if (const Ref<UIRummyPlayer> seat = _manager.TakeSeat(player, Pos, ownPos)) seat->InitPlayer(player, *this);
+    if (const Ref<UIRummyPlayer> seat = _manager.TakeSeat(player, Pos, ownPos))
+        seat->InitPlayer(player, *this);
 }
 
 void UIRummyPanel::InitSelfInfo() {

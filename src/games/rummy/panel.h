@@ -113,7 +113,8 @@ private:
 
     std::vector<Ref<UIRummyPlayer>> Pos = Bind("Pos");
     Ref<Node> buttonBtns = Bind("buttonBtns");
-    Ref<Button> disCardBtn = Bind("disCardBtn"), groupCardBtn = Bind("groupCardBtn"), dropBtn = Bind("dropBtn");
+    Ref<Button> disCardBtn = Bind("disCardBtn"), groupCardBtn = Bind("groupCardBtn"),
+                dropBtn = Bind("dropBtn");
     Ref<Button> showBtn = Bind("showBtn"), confirmBtn = Bind("confirmBtn");
     Ref<Button> infoBtn = Bind("infoBtn"), showDiscardBtn = Bind("showDiscardBtn");
     Ref<Node> testObj = Bind("testObj"), addReboot = Bind("addReboot"), removeReboot = Bind("removeReboot");

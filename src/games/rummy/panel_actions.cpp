@@ -67,7 +67,8 @@ void UIRummyPanel::OnClickDiscardPile() {
 
 void UIRummyPanel::SendDrawCard(cs_rummy_pile_type pile) {
     if (!_manager.IsOwnTurn() || _isDraw) return;
-    NetManager::SendRummy(Request::draw, cs_com_uint8{.value = ToByte(pile)}, Awaited(this, [this] { _isDraw = true; }));
+    NetManager::SendRummy(Request::draw, cs_com_uint8{.value = ToByte(pile)},
+                          Awaited(this, [this] { _isDraw = true; }));
 }
 
 void UIRummyPanel::OnClickShow() {

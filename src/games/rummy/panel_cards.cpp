@@ -25,7 +25,8 @@ void UIRummyPanel::InitDeckPile() {
 }
 
 void UIRummyPanel::InitDiscardPile() {
-    if (!_manager.discardPile.empty()) return ShowTopCard(_manager.discardPile.front(), _manager.IsPileBarred());
+    if (!_manager.discardPile.empty())
+        return ShowTopCard(_manager.discardPile.front(), _manager.IsPileBarred());
     Replace(_discard, nullptr);
     discardPileImage->Show();
 }

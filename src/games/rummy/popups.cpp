@@ -12,7 +12,8 @@ namespace {
 
 // Empty for a printed joker.
 std::string_view GetTextString(int value) {
-    constexpr std::string_view kRanks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    constexpr std::string_view kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
+                                           "7", "8", "9", "10", "J", "Q", "K"};
     return value < std::ssize(kRanks) ? kRanks[value] : "";
 }
 

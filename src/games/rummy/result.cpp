@@ -42,10 +42,12 @@ void RummyReslutItem::InitCard(std::vector<cs_rummy_group> groups) {
     const float offsetx = groups.size() < RummyHand::MAXGROUPCOUNT ? kGroupStep : kTightGroupStep;
     float startX = groups.front().id > 0 ? -offsetx : 0;
     int index = 0;
-    for (size_t g = 0; g < groups.size(); ++g, startX += offsetx) AddCard(groups[g], labels[g].state, startX, index);
+    for (size_t g = 0; g < groups.size(); ++g, startX += offsetx)
+        AddCard(groups[g], labels[g].state, startX, index);
 }
 
-void RummyReslutItem::AddCard(const cs_rummy_group& group, rummy::GroupStateType state, float startX, int& index) {
+void RummyReslutItem::AddCard(const cs_rummy_group& group, rummy::GroupStateType state, float startX,
+                              int& index) {
     std::vector<Ref<UIRummyCard>> cards;
     for (const uint8_t id : group.cards) {
         UIRummyCard& card = RummyManager::NewCard(cardParent);

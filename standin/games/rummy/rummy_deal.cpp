@@ -35,8 +35,10 @@ void RummyRoom::BeginDeal() {
     _deal.judge.emplace(_server.Tables, _deal.cutCard);
     for (Player* player : Playing(_bankerPos)) {
         cs_rummy_deal deal{.special_card = _deal.cutCard, .discard = _deal.pile.front()};
-        while (deal.cards.size() < _rules.card_num) player->deal.hand.Add(deal.cards.emplace_back(Draw(_deal.stock)));
-        player->deal.hand.Rearrange(player->IsRobot() ? Arrange(Judge(), deal.cards) : RummyGroups{{.cards = deal.cards}});
+        while (deal.cards.size() < _rules.card_num)
+            player->deal.hand.Add(deal.cards.emplace_back(Draw(_deal.stock)));
+        player->deal.hand.Rearrange(player->IsRobot() ? Arrange(Judge(), deal.cards)
+                                                      : RummyGroups{{.cards = deal.cards}});
         player->account->Push(Push::deal_card, deal);
     }
 }
@@ -55,7 +57,6 @@ void RummyRoom::EndTurn(double pause) {
 
 void RummyRoom::NextTurn() {
     const std::vector<Player*> contenders = Contenders();
-    if (contenders.empty()) return GetReady();
     Player& player = *contenders.front();
     if (contenders.size() == 1) return Win(player);
     if (_deal.stock.empty() && _deal.pile.size() > 1) return Reshuffle();
@@ -101,7 +102,8 @@ void RummyRoom::DrawCard(Player& player, const cs_com_uint8& pile) {
     const cs_rummy_pile_type type = isOpen ? cs_rummy_pile_type::discard : cs_rummy_pile_type::deck;
     for (const Player* viewer : Everyone()) {
         const uint8_t card = viewer == &player ? _deal.drawnCard : 0;
-        viewer->account->Push(Push::draw_update, cs_rummy_draw{.player_id = player.Id(), .type = type, .card = card});
+        viewer->account->Push(Push::draw_update,
+                              cs_rummy_draw{.player_id = player.Id(), .type = type, .card = card});
     }
     LetRobot(player, &RummyRoom::RobotDiscards, 1.3, 2.4);
 }
@@ -111,7 +113,8 @@ void RummyRoom::PutDown(Player& player, uint8_t card, bool isShow) {
     if (!isShow) _deal.pile.insert(_deal.pile.begin(), card);
     _deal.isFirst = false;
     _deal.step = Step::Nothing;
-    Broadcast(Push::discard_update, cs_rummy_discard_update{.player_id = player.Id(), .card = card, .is_show = isShow});
+    Broadcast(Push::discard_update,
+              cs_rummy_discard_update{.player_id = player.Id(), .card = card, .is_show = isShow});
 }
 
 void RummyRoom::Discard(Player& player, const cs_com_uint8& card) {
@@ -198,7 +201,8 @@ void RummyRoom::Declare(Player& player) {
 }
 
 void RummyRoom::SettleIfAllDeclared() {
-    const bool isAwaited = std::ranges::any_of(Everyone(), [this](const Player* player) { return MustConfirm(*player); });
+    const bool isAwaited =
+        std::ranges::any_of(Everyone(), [this](const Player* player) { return MustConfirm(*player); });
     if (isAwaited || std::exchange(_deal.isDecided, true)) return;
     Await(kPenaltyTime, [this] { Settle(); });
 }
@@ -212,7 +216,8 @@ void RummyRoom::Settle() {
     if (!winner.IsRobot()) _game.CountWin(*winner.account);
 
     cs_rummy_audit_list result{.list = _deal.losses};
-    result.list.push_back({.player = winner.account->Info(), .groups = GroupsOf(winner), .is_win = true, .gold = gold});
+    result.list.push_back(
+        {.player = winner.account->Info(), .groups = GroupsOf(winner), .is_win = true, .gold = gold});
     Broadcast(Push::audit_update, result);
     Await(kPayoutTime, [this] { GetReady(); });
 }
@@ -241,8 +246,9 @@ void RummyRoom::Charge(Player& player, uint8_t points) {
 void RummyRoom::Lose(Player& player, uint8_t points, cs_rummy_loss_type why) {
     Charge(player, points);
     const uint8_t card = why == cs_rummy_loss_type::fail_show ? _deal.showCard : 0;
-    Broadcast(Push::loss_player,
-              cs_rummy_point{.player_id = player.Id(), .point = points, .loss_type = why, .fail_show_card = card});
+    Broadcast(
+        Push::loss_player,
+        cs_rummy_point{.player_id = player.Id(), .point = points, .loss_type = why, .fail_show_card = card});
 }
 
 void RummyRoom::LetRobot(const Player& player, void (RummyRoom::*move)(Player&), double least, double most) {
@@ -255,9 +261,11 @@ void RummyRoom::LetRobot(const Player& player, void (RummyRoom::*move)(Player&),
 
 void RummyRoom::RobotDraws(Player& robot) {
     const RummyCards hand = robot.deal.hand.Cards();
-    if (!robot.deal.hasDrawn && IsHopeless(Judge(), hand) && _server.Dice.Chance(kRobotGivesUp)) return Drop(robot);
+    if (!robot.deal.hasDrawn && IsHopeless(Judge(), hand) && _server.Dice.Chance(kRobotGivesUp))
+        return Drop(robot);
     const bool takesOpenCard = MayTakeOpenCard() && WantsCard(Judge(), hand, _deal.pile.front());
-    DrawCard(robot, {.value = ToByte(takesOpenCard ? cs_rummy_pile_type::discard : cs_rummy_pile_type::deck)});
+    DrawCard(robot,
+             {.value = ToByte(takesOpenCard ? cs_rummy_pile_type::discard : cs_rummy_pile_type::deck)});
 }
 
 void RummyRoom::RobotDiscards(Player& robot) {

@@ -9,7 +9,8 @@ constexpr size_t kMostGroups = 5;
 
 RummyCards RummyHolding::Cards() const {
     RummyCards cards;
-    for (const cs_rummy_group& group : _groups) cards.insert(cards.end(), group.cards.begin(), group.cards.end());
+    for (const cs_rummy_group& group : _groups)
+        cards.insert(cards.end(), group.cards.begin(), group.cards.end());
     return cards;
 }
 

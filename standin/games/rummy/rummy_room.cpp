@@ -35,18 +35,19 @@ cs_rummy_player RummyRoom::RecordOf(const Player& player, const Member& viewer) 
 }
 
 void RummyRoom::SendSnapshot(Member& to) {
-    cs_rummy_room room{.type = Type,
-                       .state = _state,
-                       .banker_id = _bankerId,
-                       .special_card = _deal.cutCard,
-                       .draw_player_id = _deal.step != Step::Nothing || _state == Phase::player_confirm ? _deal.turnId : 0,
-                       .discard_pile = _deal.pile,
-                       .show_card = _deal.showCard,
-                       .gold_pool = static_cast<uint32_t>(_deal.pool),
-                       .win_player_id = _deal.winnerId,
-                       .show_player_id = _deal.showId,
-                       .is_first = _deal.isFirst,
-                       .timer = TimeLeft()};
+    cs_rummy_room room{
+        .type = Type,
+        .state = _state,
+        .banker_id = _bankerId,
+        .special_card = _deal.cutCard,
+        .draw_player_id = _deal.step != Step::Nothing || _state == Phase::player_confirm ? _deal.turnId : 0,
+        .discard_pile = _deal.pile,
+        .show_card = _deal.showCard,
+        .gold_pool = static_cast<uint32_t>(_deal.pool),
+        .win_player_id = _deal.winnerId,
+        .show_player_id = _deal.showId,
+        .is_first = _deal.isFirst,
+        .timer = TimeLeft()};
     for (const Player* player : Everyone()) room.players.push_back(RecordOf(*player, to));
     to.account->Push(Push::room_update, room);
 }
@@ -62,7 +63,8 @@ void RummyRoom::SendLeave(const Member& about, Reason reason, Member& to) {
 }
 
 void RummyRoom::EnterPhase(Phase phase) {
-    if (std::exchange(_state, phase) != phase) Broadcast(Push::state_update, cs_com_uint8{.value = ToByte(phase)});
+    if (std::exchange(_state, phase) != phase)
+        Broadcast(Push::state_update, cs_com_uint8{.value = ToByte(phase)});
 }
 
 void RummyRoom::OnArriving(Member& member) {
@@ -82,6 +84,13 @@ void RummyRoom::GetReady() {
     AnnounceAll();
     if (!canPlay) return StopClock();
     Await(E_g_global_var::rummy_ready_dur, [this] { BeginDeal(); });
+}
+
+// Whoever has won, or is the last one in the deal, stays for the pool.
+bool RummyRoom::MayGo(const Member& member) const {
+    if (_state <= Phase::ready) return true;
+    const std::vector<Player*> left = Contenders();
+    return member.Id() != _deal.winnerId && (left.size() != 1 || left.front() != &member);
 }
 
 // Leaving costs what a drop would; after a show, what the hand would.

@@ -8,10 +8,11 @@ namespace cardhall::standin {
 
 class RummyGame;
 
-// One table of points Rummy. A show must be backed by the player's groups; if it is, the others declare theirs
-// and pay for what is left over, and the winner takes the pool less the house's share.
+// One table of points Rummy. A show must be backed by the player's groups; if it is, the others declare
+// theirs and pay for what is left over, and the winner takes the pool less the house's share.
 //
-// rummy_room.cpp: the room between deals, and what it tells. rummy_deal.cpp: a deal, from the cut to the pool.
+// rummy_room.cpp: the room between deals, and what it tells. rummy_deal.cpp: a deal, from the cut to the
+// pool.
 class RummyRoom : public RoomFor<RummyPlayer> {
 public:
     RummyRoom(RummyGame& game, uint8_t type, Stakes stakes);
@@ -62,7 +63,7 @@ private:
     void SendLeave(const Member& about, Reason reason, Member& to) override;
     void OnArriving(Member& member) override;
     void OnArrived() override;
-    bool MayGo(const Member& member) const override { return member.Id() != _deal.winnerId; }
+    bool MayGo(const Member& member) const override;
     void OnLeaving(Member& member) override;
     void OnLeft() override;
 
@@ -73,7 +74,9 @@ private:
 
     void BeginDeal();
     std::vector<Player*> Contenders() const;
-    bool IsAt(const Player& player, Step step) const { return _deal.turnId == player.Id() && _deal.step == step; }
+    bool IsAt(const Player& player, Step step) const {
+        return _deal.turnId == player.Id() && _deal.step == step;
+    }
     void EndTurn(double pause);
     void NextTurn();
     void Reshuffle();

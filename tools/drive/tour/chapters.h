@@ -14,12 +14,10 @@ void Boot(Tour& tour);
 void Dialogs(Tour& tour);
 void Lobby(Tour& tour);
 void Profile(Tour& tour);
+void Rummy(Tour& tour);
 
 inline constexpr Chapter kChapters[] = {
-    {"boot", Boot},
-    {"dialogs", Dialogs},
-    {"lobby", Lobby},
-    {"profile", Profile},
+    {"boot", Boot}, {"dialogs", Dialogs}, {"lobby", Lobby}, {"profile", Profile}, {"rummy", Rummy},
 };
 
 }  // namespace cardhall::tour
