@@ -1,12 +1,13 @@
 #include "engine/sprite.h"
 
+#include <lz4.h>
+
 #include <deque>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/assets.h"
 #include "engine/log.h"
-#include "engine/platform/image_codec.h"
 
 namespace cardhall {
 namespace {
@@ -33,11 +34,27 @@ const Catalogue& Sprites() {
 
 }  // namespace
 
+void Sprite::Unpack(Bitmap& rimmed) const {
+    rimmed.size = pixelSize + 2;
+    rimmed.pixels.resize(size_t(rimmed.size.x) * rimmed.size.y);
+    const std::string packed = ReadAsset("Sprites/" + Path(), ".pixels").value_or("");
+    const int bytes = static_cast<int>(rimmed.pixels.size() * sizeof(Pixel));
+    if (LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(rimmed.pixels.data()), int(packed.size()),
+                            bytes) != bytes) {
+        Log::Error("cannot read the sprite {}", Path());
+        rimmed = Bitmap(rimmed.size);
+    }
+}
+
 Bitmap Sprite::ReadPixels() const {
-    auto pixels = DecodeImage(ReadAsset("Sprites/" + Path(), ".png").value_or(""));
-    if (pixels && pixels->size == pixelSize) return std::move(*pixels);
-    Log::Error("cannot read the sprite {}", Path());
-    return Bitmap(pixelSize);
+    Bitmap rimmed;
+    Unpack(rimmed);
+    Bitmap bitmap = rimmed.Cut({1, 1}, pixelSize);
+    for (Pixel& pixel : bitmap.pixels) {
+        const auto full = [&](uint8_t channel) { return uint8_t(channel * 255 / pixel.a); };
+        if (pixel.a != 0) pixel = {full(pixel.r), full(pixel.g), full(pixel.b), pixel.a};
+    }
+    return bitmap;
 }
 
 const Sprite* FindSprite(std::string_view path) {

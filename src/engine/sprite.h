@@ -20,6 +20,9 @@ struct Sprite {
     // "set/name".
     std::string Path() const { return set + '/' + name; }
     Bitmap ReadPixels() const;
+    // The pixels as they are stored and drawn: multiplied by their opacity, inside a rim that repeats the
+    // edge.
+    void Unpack(Bitmap& rimmed) const;
 };
 
 // Null if there is none.

@@ -105,12 +105,12 @@ class BuildTest(unittest.TestCase):
         more = '<sprite name="copy"><draw of="set/dot"/></sprite><sprite name="plain" size="20 10" slice="4 2"/>'
         self.write("art/set.svg", SHEET.format(more + '<sprite name="old"/>'))
         self.assertEqual(self.build(), "")
-        before = {path.stem: path.stat().st_ino for path in self.built.rglob("*.png")}
+        before = {path.stem: path.stat().st_ino for path in self.built.rglob("*.pixels")}
 
         self.write("art/set.svg", SHEET.format(more).replace("gold", "red"))
-        kept = [open(path, "rb") for path in self.built.rglob("*.png")]  # so that no inode is used again
+        kept = [open(path, "rb") for path in self.built.rglob("*.pixels")]  # so that no inode is used again
         self.assertEqual(self.build(), "")
-        remade = {path.stem: path.stat().st_ino != before[path.stem] for path in self.built.rglob("*.png")}
+        remade = {path.stem: path.stat().st_ino != before[path.stem] for path in self.built.rglob("*.pixels")}
         for file in kept:
             file.close()
         self.assertEqual(remade, {"dot": True, "copy": True, "plain": False})

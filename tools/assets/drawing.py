@@ -4,6 +4,7 @@ import re
 
 import figures
 from output import ToolError, run
+from pixels import pack
 from sources import Element
 
 SVG_TAGS = set(
@@ -74,7 +75,7 @@ class Drawing:
             for element in self.document.walk():
                 if element.tag in ("emoji", "icon"):
                     _place_figure(element)
-            return run("rsvg-convert", stdin=self.document.xml().encode())
+            return pack(run("rsvg-convert", stdin=self.document.xml().encode()))
         except ToolError as error:
             raise self._source.error(error) from None
 

@@ -5,8 +5,17 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
+from pixels import unpack
+
 ASSETS = Path(__file__).resolve().parents[2] / "build" / "assets"
 PAGE_WIDTH, LARGEST, GAP, CAPTION = 1600, 380, 12, 18
+
+
+def sprites_of(sets):
+    for line in (ASSETS / "Sprites" / "index.tsv").read_text().splitlines():
+        set_name, name, _, _, width, height, *_ = line.split("\t")
+        if set_name in sets:
+            yield name, unpack((ASSETS / "Sprites" / set_name / f"{name}.pixels").read_bytes(), int(width), int(height))
 
 
 def main():
@@ -18,13 +27,12 @@ def main():
     font = ImageFont.truetype(str(ASSETS / "Fonts" / "English.ttf"), 13)
     placed = []
     x, y, bottom = GAP, GAP, 0
-    for path in (path for name in options.sets for path in sorted((ASSETS / "Sprites" / name).glob("*.png"))):
-        sprite = Image.open(path).convert("RGBA")
+    for name, sprite in sprites_of(options.sets):
         sprite.thumbnail((LARGEST, LARGEST))
-        width = max(sprite.width, round(font.getlength(path.stem)))
+        width = max(sprite.width, round(font.getlength(name)))
         if x + width > PAGE_WIDTH:
             x, y = GAP, bottom
-        placed.append((sprite, path.stem, x, y))
+        placed.append((sprite, name, x, y))
         x += width + GAP
         bottom = max(bottom, y + CAPTION + sprite.height + GAP)
 

@@ -1,4 +1,4 @@
-"""Sprite sheets into Sprites/<set>/<name>.png and Sprites/index.tsv."""
+"""Sprite sheets into Sprites/<set>/<name>.pixels and Sprites/index.tsv."""
 
 import re
 
@@ -15,7 +15,7 @@ def build(project, output):
     """Gives the names of the sprites in each set."""
     sprites, definitions = _read_sheets(project / "assets" / "art")
     sprites = sprites | {name: sprite for name, sprite in _named_figures(project) if name not in sprites}
-    version = code_version("drawing", "figures")
+    version = code_version("drawing", "figures", "pixels")
     sets = {}
     index = []
     for full_name, sprite in sprites.items():
@@ -25,7 +25,7 @@ def build(project, output):
         sets.setdefault(set_name, []).append(name)
         row = [set_name, name, *view_box(sprite)[2:], *drawing.pixels, *(borders * 4)[:4]]
         index.append("\t".join(map(to_text, row)) + "\n")
-        output.make(f"Sprites/{full_name}.png", (version, drawing.document.xml()), drawing.render)
+        output.make(f"Sprites/{full_name}.pixels", (version, drawing.document.xml()), drawing.render)
     output.write("Sprites/index.tsv", "".join(index))
     return sets
 

@@ -218,17 +218,13 @@ void Driver::Swipe(Vec2 from, Vec2 to) {
     StepFrame();
 }
 
-Window& Driver::window() {
+void Driver::Shot(const std::filesystem::path& file) {
     if (!_window) {
         _window = std::make_unique<Window>("", glm::ivec2(_settings.width, _settings.height),
                                            Window::Kind::OffScreen);
     }
-    return *_window;
-}
-
-void Driver::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    SavePng(window().Capture(stage()), file);
+    SavePng(_window->Capture(stage()), file);
 }
 
 void Driver::Record(const LogEntry& entry) {

@@ -86,8 +86,6 @@ public:
 
 protected:
     virtual void RunFrame() { stage().Frame(); }
-    // Opened when it is first needed.
-    Window& window();
 
 private:
     void Record(const LogEntry& entry);
@@ -104,6 +102,7 @@ private:
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<standin::InProcess> _link;
     std::unique_ptr<Hall> _hall;
+    // Opened for the first picture.
     std::unique_ptr<Window> _window;
     std::vector<std::pair<Ref<Node>, double>> _recentClicks;
 };

@@ -14,6 +14,11 @@ namespace {
 
 constexpr glm::ivec2 kSmallestWindow{640, 360};
 
+// The frames lost to a stall, such as opening the window, are made up for in quick succession, because
+// logging in and playing out pushes go a step a frame. The rest between them lets a reply arrive.
+constexpr double kMostSecondsMadeUp = 0.15;
+constexpr double kShortestRest = 0.001;
+
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -156,8 +161,10 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     }
-    for (auto& [corner, bitmap] : texture->TakePatches()) {
-        Premultiply(bitmap);
+    Bitmap unpacked;
+    for (auto& [corner, pixels, sprite] : texture->TakePatches()) {
+        sprite ? sprite->Unpack(unpacked) : Premultiply(pixels);
+        const Bitmap& bitmap = sprite ? unpacked : pixels;
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
     }
@@ -183,16 +190,15 @@ void Window::Render() {
 }
 
 void Window::Show(Stage& stage, const std::function<bool()>& isDone) {
-    using std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::duration_cast<steady_clock::duration>(
-        std::chrono::duration<double>(Stage::kFrameSeconds));
-
-    for (auto next = steady_clock::now();; std::this_thread::sleep_until(next)) {
+    for (double due = 0;;) {
         PumpEvents(stage);
         stage.Frame();
         if (!stage.IsPaused() && stage.TakeRedraw()) Present(stage);
         if (stage.IsQuitting() || (isDone && isDone())) return;
-        next = std::max(next + kFrame, steady_clock::now());
+
+        const double now = stage.platform().Now();
+        due = std::max(due + Stage::kFrameSeconds, now - kMostSecondsMadeUp);
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(due - now, kShortestRest)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "engine/font.h"
@@ -14,7 +15,7 @@ struct Region {
 };
 
 // Packs sprites and glyphs into shared pages as they are first drawn, so that a screen takes few draw calls.
-// When the pages have filled up they are emptied, and what is still on screen comes back by itself.
+// When the pages have filled up they are emptied, and the screen is drawn again with only what it needs.
 class Atlas {
 public:
     struct GlyphRegion {
@@ -23,13 +24,13 @@ public:
         Box bounds;
     };
 
-    // What is handed out stays valid until the next BeginDrawing.
+    // What is handed out stays valid until the pages are emptied.
     const Region& Of(const Sprite& sprite);
     const GlyphRegion& Of(const Font::Glyph& glyph, int pixelSize, int spread);
     const Region& Solid();
 
-    void BeginDrawing();
-    void EndDrawing();
+    // Runs `draw`, and once more if the pages overflowed.
+    void Draw(const std::function<void()>& draw);
     // After the next drawing, lets go of the large sprites that it did not use.
     void DropUnusedSoon() { _dropsUnused = true; }
 
@@ -44,7 +45,14 @@ private:
         bool used = false;
     };
 
+    struct Place {
+        const std::shared_ptr<Texture>& page;
+        glm::ivec2 corner;
+    };
+
     Region Pack(const Bitmap& pixels);
+    Place Reserve(glm::ivec2 size);
+    void Empty();
     Shelf& ShelfFor(glm::ivec2 size);
 
     std::vector<std::shared_ptr<Texture>> _pages;
@@ -54,7 +62,7 @@ private:
     std::unordered_map<uint64_t, GlyphRegion> _glyphs;
     Region _solid;
     size_t _pageLimit = 1;
-    bool _justEmptied = false, _dropsUnused = false;
+    bool _dropsUnused = false;
 };
 
 }  // namespace cardhall

@@ -38,7 +38,6 @@ Painter::Painter(DrawList& list) : _list(list), _atlas(PerRun<Atlas>()) {}
 void Painter::PaintScene(float pixelsPerUnit, DrawList& list) {
     Stage& stage = Stage::Current();
     stage.Arrange();
-    list.Clear();
 
     const Vec2 pixels = stage.Root().Size() * pixelsPerUnit;
     Context canvas{.clip = {{0, 0}, pixels}};
@@ -47,9 +46,10 @@ void Painter::PaintScene(float pixelsPerUnit, DrawList& list) {
     canvas.placement.origin.y = pixels.y;
 
     Painter painter(list);
-    painter._atlas.BeginDrawing();
-    painter.Visit(stage.Root(), canvas);
-    painter._atlas.EndDrawing();
+    painter._atlas.Draw([&] {
+        list.Clear();
+        painter.Visit(stage.Root(), canvas);
+    });
 }
 
 void Painter::Visit(Node& node, const Context& outer) {

@@ -8,6 +8,8 @@
 
 namespace cardhall {
 
+struct Sprite;
+
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Pixel&) const = default;
@@ -33,6 +35,8 @@ public:
     struct Patch {
         glm::ivec2 corner;
         Bitmap pixels;
+        // In place of pixels: unpacked, with its rim, only when the window takes the patch.
+        const Sprite* sprite = nullptr;
     };
 
     explicit Texture(glm::ivec2 size) : _size(size) {}
@@ -41,6 +45,7 @@ public:
     glm::ivec2 Size() const { return _size; }
     // Replaces a rectangle, given by its top left corner.
     void Write(glm::ivec2 corner, Bitmap pixels);
+    void Write(glm::ivec2 corner, const Sprite& sprite) { _patches.push_back({corner, {}, &sprite}); }
     std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
 private:

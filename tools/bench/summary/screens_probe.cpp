@@ -32,10 +32,11 @@ struct Figures {
 // A chapter of the tour that builds the draw list of every frame, and times that.
 class TimedTour : public Tour {
 public:
-    explicit TimedTour(Figures& figures) : Tour({}, 1, {}, kHindi), _figures(figures) {}
+    TimedTour(Window& window, Figures& figures)
+        : Tour({}, 1, {}, kHindi), _window(window), _figures(figures) {}
 
     void Picture(std::string_view) override {
-        window().Present(stage());
+        _window.Present(stage());
         _lastFrameEnded = ThreadSeconds();
     }
 
@@ -49,7 +50,7 @@ private:
         NoteTable(ended - began);
         // A panel may have opened in a click's handler, before the frame.
         NoteOpenings(ended - _lastFrameEnded);
-        window().Upload(_drawList);
+        _window.Upload(_drawList);
         _lastFrameEnded = ThreadSeconds();
     }
 
@@ -71,6 +72,7 @@ private:
         }
     }
 
+    Window& _window;
     Figures& _figures;
     DrawList _drawList;
     std::vector<Ref<Node>> _panels;
@@ -80,9 +82,13 @@ private:
 }  // namespace
 
 std::vector<double> ProbeScreens() {
+    const Settings settings;
+    Window window("", {settings.width, settings.height}, Window::Kind::OffScreen);
     Figures figures;
     for (const tour::Chapter& chapter : tour::kChapters) {
-        TimedTour tour(figures);
+        TimedTour tour(window, figures);
+        // The window lets go of the last chapter's textures as it shows this one.
+        tour.Picture({});
         chapter.play(tour);
     }
 
