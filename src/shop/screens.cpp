@@ -12,4 +12,12 @@ void BindReturn(const Ref<Node>& button, const char* panel) {
     });
 }
 
+Color StatusColor(cs_com_order_status status) {
+    switch (status) {
+        case cs_com_order_status::success: return Color::Hex(0x7dec8a);
+        case cs_com_order_status::fail: return Color::Hex(0xff8a84);
+        default: return Color::Hex(0xffd96a);
+    }
+}
+
 }  // namespace cardhall::shop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene_util.h"
+#include "protocol/common.h"
 #include "ui/dynamic_grid.h"
 
 // What the screens of this folder have in common.
@@ -8,6 +9,9 @@ namespace cardhall::shop {
 
 // Makes the button bring back the lobby in place of that panel.
 void BindReturn(const Ref<Node>& button, const char* panel);
+
+// For the state of a recharge or a withdrawal.
+Color StatusColor(cs_com_order_status status);
 
 // Puts one shown copy of the template under the parent for each entry, in place of all that was there.
 template <class Cell, class Entries, class Fill>

@@ -71,6 +71,12 @@ void EnterRoom(Driver& driver, E_g_game_type game, int room) {
     driver.Until(entry->panel);
 }
 
+void ScratchCardOff(Driver& driver) {
+    const Box coating = driver.At("GGL/ReadWritePng1").WorldBox();
+    for (const float height : {0.7f, 0.3f})
+        driver.Swipe(coating.At({0.05f, height}), coating.At({0.95f, height}));
+}
+
 void CutAndRelogin(Driver& driver) {
     driver.server().CutLinks();
     driver.Until("the connection to end", [] { return !NetLoginManager::Instance().LoginSuccess(); });

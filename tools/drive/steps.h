@@ -19,6 +19,9 @@ void ClickRoom(Driver& driver, E_g_game_type game, int room);
 // The same, and waits for the game's table.
 void EnterRoom(Driver& driver, E_g_game_type game, int room);
 
+// Rubs the open scratch card twice across, which is enough to finish it.
+void ScratchCardOff(Driver& driver);
+
 // Cuts the connection, and waits until the client has logged in again by itself.
 void CutAndRelogin(Driver& driver);
 

@@ -9,7 +9,7 @@
 namespace cardhall {
 
 void DigitRow::InitMoneys(uint64_t amount) {
-    Clear();
+    Grid->DestroyChildren();
     const SpriteDatabase lotteryDatabase("lottery");
     const std::string text = Util::GroupDigits(amount);
     for (size_t i = 0; i < text.size(); ++i) {

@@ -8,7 +8,6 @@ namespace cardhall {
 class DigitRow : public Component {
 public:
     void InitMoneys(uint64_t amount);
-    void Clear() { Grid->DestroyChildren(); }
 
 private:
     Ref<Node> Grid = Bind("Grid");

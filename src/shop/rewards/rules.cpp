@@ -46,8 +46,8 @@ std::optional<uint32_t> ParseInviteCode(std::string_view text, uint32_t ownCode)
     return static_cast<uint32_t>(*code);
 }
 
-float InviteProgress(int invited, int limit) {
-    return limit > 0 ? std::min(1.f, static_cast<float>(invited) / static_cast<float>(limit)) : 0;
+float Progress(int count, int goal) {
+    return goal > 0 ? std::min(1.f, static_cast<float>(count) / static_cast<float>(goal)) : 0;
 }
 
 std::string PercentText(float share) {

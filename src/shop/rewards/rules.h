@@ -8,6 +8,9 @@
 
 namespace cardhall::shop {
 
+// From 0 to 1; 0 when there is no goal.
+float Progress(int count, int goal);
+
 // Mail.
 
 bool HasRewards(const cs_pt_mail& mail);
@@ -29,7 +32,6 @@ uint8_t SignDay(const cs_pt_player_state& state);
 
 // Nothing unless the text is eight digits and somebody else's code.
 std::optional<uint32_t> ParseInviteCode(std::string_view text, uint32_t ownCode);
-float InviteProgress(int invited, int limit);
 
 // Offers.
 

@@ -15,9 +15,23 @@ void Dialogs(Tour& tour);
 void Lobby(Tour& tour);
 void Profile(Tour& tour);
 void Rummy(Tour& tour);
+void Store(Tour& tour);
+void Wallet(Tour& tour);
+void Rewards(Tour& tour);
+void Prizes(Tour& tour);
 
+// clang-format off
 inline constexpr Chapter kChapters[] = {
-    {"boot", Boot}, {"dialogs", Dialogs}, {"lobby", Lobby}, {"profile", Profile}, {"rummy", Rummy},
+    {"boot", Boot},
+    {"dialogs", Dialogs},
+    {"lobby", Lobby},
+    {"profile", Profile},
+    {"rummy", Rummy},
+    {"store", Store},
+    {"wallet", Wallet},
+    {"rewards", Rewards},
+    {"prizes", Prizes},
 };
+// clang-format on
 
 }  // namespace cardhall::tour

@@ -1,0 +1,61 @@
+#include "shop/rewards/drawable.h"
+
+#include "engine/stage.h"
+
+namespace cardhall {
+
+void Drawable::OnCreate() {
+    _layer.emplace(_picture->GetSprite()->ReadPixels(), Pen_Colour);
+    drawable_texture = std::make_shared<Texture>(_layer->Pixels());
+    _picture->SetTexture(drawable_texture);
+    Log::Info("a scratch surface of {} pixels is ready", _layer->Pixels().pixels.size());
+}
+
+void Drawable::OnFrame() {
+    const InputRouter& input = Stage::Current().input();
+    const bool held = input.IsPointerHeld();
+    if (!held) {
+        previous_drag_position.reset();
+        no_drawing_on_current_drag = false;
+        if (_layer->ChangedCount() >= MaxCount) Finish();
+    } else if (!no_drawing_on_current_drag) {
+        FollowPointer(input.PointerPosition());
+    }
+    mouse_was_previously_held_down = held;
+}
+
+void Drawable::FollowPointer(Vec2 point) {
+    if (Stage::Current().input().HitTest(point) == &node()) return ChangeColourAtPoint(point);
+    previous_drag_position.reset();
+    if (!mouse_was_previously_held_down) no_drawing_on_current_drag = true;
+}
+
+void Drawable::ChangeColourAtPoint(Vec2 point) {
+    const std::optional<Vec2> local = node().WorldPlacement().Reverse(point);
+    if (!local) return;
+    const Box box = node().LocalBox();
+    const Vec2 fromTopLeft(local->x - box.min.x, box.max.y - local->y);
+    const glm::ivec2 pixel(glm::roundEven(fromTopLeft / box.Size() * Vec2(_layer->Pixels().size)));
+
+    if (previous_drag_position) {
+        _layer->ColourBetween(*previous_drag_position, pixel, Pen_Width);
+    } else {
+        _layer->MarkPixelsToColour(pixel, Pen_Width);
+    }
+    ApplyMarkedPixelChanges();
+    previous_drag_position = pixel;
+}
+
+void Drawable::ApplyMarkedPixelChanges() {
+    if (auto patch = _layer->TakeChanges()) drawable_texture->Write(patch->corner, std::move(patch->pixels));
+}
+
+void Drawable::Finish() {
+    Log::Info("the card is scratched: {} pixels", _layer->ChangedCount());
+    _layer->SetAllPixel();
+    ApplyMarkedPixelChanges();
+    node().Hide();
+    drawEnd();
+}
+
+}  // namespace cardhall
