@@ -1,4 +1,5 @@
 #include "standin/games/rummy/rummy_game.h"
+#include "standin/games/wheel/wheel_game.h"
 #include "standin/platform/notices.h"
 #include "standin/platform/profile.h"
 #include "standin/server.h"
@@ -12,6 +13,7 @@
 namespace cardhall::standin {
 
 void AddServices(Server& server) {
+    server.Add<WheelGame>();
     server.Add<Notices>();
     server.Add<Profile>();
     server.Add<Store>();

@@ -28,6 +28,12 @@ void Deduct(uint64_t& gold, uint64_t amount) {
     gold -= std::min(gold, amount);
 }
 
+uint64_t Times(uint64_t amount, float factor) {
+    const float product = static_cast<float>(amount) * factor;
+    if (product >= 0x1p64f) return UINT64_MAX;
+    return product > 0 ? static_cast<uint64_t>(product) : 0;
+}
+
 std::string CalcRate(uint32_t win, uint32_t total) {
     const float share = total == 0 ? 0 : static_cast<float>(win) / static_cast<float>(total);
     return std::to_string(static_cast<int64_t>(share * 100)) + '%';

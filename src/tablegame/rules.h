@@ -22,6 +22,10 @@ std::array<int, kSeats> PositionsBefore(int pos);
 // Gold stops at 0.
 void Deduct(uint64_t& gold, uint64_t amount);
 
+// The product in single precision, cut to a whole number, which is how the server counts a payout. A factor
+// that is negative or no number gives 0, and a product too large gives the most that there is.
+uint64_t Times(uint64_t amount, float factor);
+
 // The share of hands won, rounded down: "66%".
 std::string CalcRate(uint32_t win, uint32_t total);
 

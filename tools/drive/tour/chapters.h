@@ -19,6 +19,7 @@ void Store(Tour& tour);
 void Wallet(Tour& tour);
 void Rewards(Tour& tour);
 void Prizes(Tour& tour);
+void Wheel(Tour& tour);
 
 // clang-format off
 inline constexpr Chapter kChapters[] = {
@@ -31,6 +32,7 @@ inline constexpr Chapter kChapters[] = {
     {"wallet", Wallet},
     {"rewards", Rewards},
     {"prizes", Prizes},
+    {"boot", Boot}, {"dialogs", Dialogs}, {"lobby", Lobby}, {"profile", Profile}, {"wheel", Wheel},
 };
 // clang-format on
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cardhall {
+
+class Node;
+
+// Registers the animal wheel and its layouts' scripts, and adds its manager.
+void InstallWheel(Node& managers);
+
+}  // namespace cardhall
