@@ -32,7 +32,7 @@ inline constexpr Chapter kChapters[] = {
     {"wallet", Wallet},
     {"rewards", Rewards},
     {"prizes", Prizes},
-    {"boot", Boot}, {"dialogs", Dialogs}, {"lobby", Lobby}, {"profile", Profile}, {"wheel", Wheel},
+    {"wheel", Wheel},
 };
 // clang-format on
 
