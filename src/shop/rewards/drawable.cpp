@@ -39,11 +39,16 @@ void Drawable::ChangeColourAtPoint(Vec2 point) {
 
     if (previous_drag_position) {
         _layer->ColourBetween(*previous_drag_position, pixel, Pen_Width);
+        ApplyMarkedPixelChanges();
     } else {
-        _layer->MarkPixelsToColour(pixel, Pen_Width);
+        ColourPixels(pixel, Pen_Width);
     }
-    ApplyMarkedPixelChanges();
     previous_drag_position = pixel;
+}
+
+void Drawable::ColourPixels(glm::ivec2 center, int halfWidth) {
+    _layer->MarkPixelsToColour(center, halfWidth);
+    ApplyMarkedPixelChanges();
 }
 
 void Drawable::ApplyMarkedPixelChanges() {
@@ -51,7 +56,7 @@ void Drawable::ApplyMarkedPixelChanges() {
 }
 
 void Drawable::Finish() {
-    Log::Info("the card is scratched: {} pixels", _layer->ChangedCount());
+    Log::Info("the card is scratched, with {} pixels left", GetAllPoint());
     _layer->SetAllPixel();
     ApplyMarkedPixelChanges();
     node().Hide();

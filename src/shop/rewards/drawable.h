@@ -14,6 +14,12 @@ public:
     void InitFinished(Callback<> draw) { drawEnd = std::move(draw); }
     // One step of a stroke, to that point of the canvas.
     void ChangeColourAtPoint(Vec2 point);
+    // One stamp of any size, shown at once.
+    void ColourPixels(glm::ivec2 center, int halfWidth);
+    // The pixels that are still untouched.
+    int GetAllPoint() const {
+        return static_cast<int>(_layer->Pixels().pixels.size()) - _layer->ChangedCount();
+    }
 
 private:
     static constexpr Pixel Pen_Colour{255, 255, 255, 0};

@@ -97,6 +97,7 @@ void UIScratchCard::InitLook(E_g_item_type type) {
 }
 
 void UIScratchCard::OnDrawEnd() {
+    Hint->Hide();
     Reply reply = Awaited(this, &UIScratchCard::ShowEffect);
     if (IsFree()) return NetManager::SendPlatform(cs_pt_request_type::free_gua_gua, std::move(reply));
     NetManager::SendPlatform(cs_pt_request_type::use_item, cs_com_uint32{.value = _item->guid},

@@ -46,6 +46,7 @@ private:
     Ref<Text> SurplueCount = Bind("SurplueCount");
     Ref<Text> Titile = Bind("Titile");
     Ref<Text> MostText = Bind("MostText");
+    Ref<Node> Hint = Bind("Hint");
     Ref<Node> effectObj = Bind("effectObj");
     Ref<Node> light = Bind("light");
     Ref<Node> star1 = Bind("star1");

@@ -2,6 +2,7 @@
 
 #include "core/event_manager.h"
 #include "core/game_define.h"
+#include "core/sound_manager.h"
 #include "engine/stage.h"
 #include "net/local_player.h"
 #include "net/net_manager.h"
@@ -129,7 +130,11 @@ void UIShare::SubmitCode() {
 
 void UIShare::OnVerdict(const cs_com_error& verdict) {
     if (verdict.type == cs_com_error_type::ok) {
-        UIManager::Instance().ShowTip("invitation_code_is_right", {this, [this] { InputTip->Hide(); }});
+        const auto closeEntry = [this] {
+            SoundManager::Instance().PlayClick();
+            InputTip->Hide();
+        };
+        UIManager::Instance().ShowTip("invitation_code_is_right", {this, closeEntry});
     } else if (verdict.type == cs_com_error_type::invite_code_invalid) {
         UIManager::Instance().ShowTip("invitation_code_is_invalid");
     }
