@@ -19,6 +19,10 @@ bool DragsAreBarred() {
 
 }  // namespace
 
+Color RummyCard::InkOf(const rummy::Face& face) {
+    return face.IsBlack() ? kBlackInk : kRedInk;
+}
+
 void RummyCard::InitCard(uint8_t id, bool isInitSpecil) {
     _id = id;
     _data = RummyManager::Instance().FaceOf(id);
@@ -35,7 +39,7 @@ void RummyCard::InitCard(uint8_t id, bool isInitSpecil) {
 void RummyCard::Num() {
     num->SetSprite(Find(std::to_string(IsJoker() ? kJokerSprite : _data.HighNum())));
     num->SetNativeSize();
-    num->SetColor(_data.IsBlack() ? kBlackInk : kRedInk);
+    num->SetColor(InkOf(_data));
 
     const bool isCourt = _data.num >= rummy::kJack && _data.num <= rummy::kKing;
     const Sprite* suit = Find(fmt::format("color_{}", _data.color));
@@ -49,6 +53,7 @@ void RummyCard::Num() {
 }
 
 void RummyCard::Font() {
+    if (_data.num == 0) return;
     fontObj->Show();
     backObj->Hide();
 }

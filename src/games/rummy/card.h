@@ -13,6 +13,8 @@ public:
     bool IsSpecil() const { return _data.wild; }
     bool IsJoker() const { return _data.IsJoker(); }
 
+    static Color InkOf(const rummy::Face& face);
+
     // An id without a row, such as 0, shows the back.
     void InitCard(uint8_t id, bool isInitSpecil);
 

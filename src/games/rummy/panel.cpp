@@ -48,7 +48,7 @@ void UIRummyPanel::ClearTable() {
     _canConfirm = false;
     message->Revert();
     NotAllBtn();
-    showBtn->Show();
+    SetDeclaring(false);
     buttonBtns->Hide();
     waitObj->Hide();
 }
@@ -146,9 +146,13 @@ void UIRummyPanel::InitSelfInfo() {
     InitDropPoint(self->is_draw ? _manager.roomInfo.middle_drop_points : _manager.roomInfo.first_drop_points);
     RefreshDiscard();
     SetBtnState(_manager.IsOwnTurn() && _manager.state == State::draw && !self->is_drop);
-    waitObj->SetActive(self->is_wait);
+    ShowWaiting(self->is_wait);
+}
+
+void UIRummyPanel::ShowWaiting(bool isWait) {
+    waitObj->SetActive(isWait || _manager.GetServerPlayerCount() < kFewestPlayers);
     InitWaitText();
-    buttonBtns->SetActive(!self->is_wait);
+    buttonBtns->SetActive(!isWait);
 }
 
 void UIRummyPanel::InitWaitText() {
@@ -159,11 +163,7 @@ void UIRummyPanel::InitWaitText() {
 
 void UIRummyPanel::OnPlayerUpdate(bool wasKnown, const cs_rummy_player& player) {
     if (!wasKnown) InitSinglePlayer(player);
-    if (const auto self = _manager.GetSelfServerPlayer(); self && !self->is_wait) {
-        waitObj->SetActive(_manager.GetServerPlayerCount() < kFewestPlayers);
-        InitWaitText();
-        buttonBtns->Show();
-    }
+    if (const auto self = _manager.GetSelfServerPlayer(); self && !self->is_wait) ShowWaiting(false);
 }
 
 void UIRummyPanel::OnStateUpdate(const cs_com_uint8& state) {
@@ -173,7 +173,8 @@ void UIRummyPanel::OnStateUpdate(const cs_com_uint8& state) {
     // The end of the winner's animation clears the table, which must not befall the next deal.
     if (next <= State::deal) {
         for (const Ref<UIRummyPlayer>& seat : Pos) seat->Settle();
-        if (!IsAlive()) return;
+        // That may have been the own player's way out of the room.
+        if (_manager.GetServerPlayerCount() == 0) return;
     }
     _manager.state = next;
     switch (next) {
@@ -200,7 +201,7 @@ void UIRummyPanel::InitRoomReady(ServerTimer timer) {
     cardPail->Clear();
     dropMask->Hide();
     waitObj->Hide();
-    showBtn->Show();
+    SetDeclaring(false);
     NotAllBtn();
     for (const Ref<UIRummyPlayer>& seat : Pos) {
         seat->HideWinner();

@@ -61,6 +61,7 @@ private:
     void InitPlayers();
     void InitSinglePlayer(const cs_rummy_player& player);
     void InitSelfInfo();
+    void ShowWaiting(bool isWait);
     void InitWaitText();
     void OnPlayerUpdate(bool wasKnown, const cs_rummy_player& player);
     void OnStateUpdate(const cs_com_uint8& state);
@@ -93,6 +94,8 @@ private:
     void BindButtons();
     void NotAllBtn();
     void SetBtnState(bool canDrop) { dropBtn->SetInteractable(canDrop); }
+    // The show button and the one to declare with share a place.
+    void SetDeclaring(bool isDeclaring);
     void EnableDiscard(bool enabled);
     void RefreshDiscard();
     bool CanDiscardChosen() const;

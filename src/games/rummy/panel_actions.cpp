@@ -33,6 +33,11 @@ void UIRummyPanel::NotAllBtn() {
     }
 }
 
+void UIRummyPanel::SetDeclaring(bool isDeclaring) {
+    showBtn->SetActive(!isDeclaring);
+    confirmBtn->SetActive(isDeclaring);
+}
+
 void UIRummyPanel::EnableDiscard(bool enabled) {
     disCardBtn->SetInteractable(enabled);
     showBtn->SetInteractable(enabled);

@@ -44,7 +44,7 @@ void UIRummyPanel::OnConfirmGroup() {
 }
 
 void UIRummyPanel::AskToDeclare() {
-    showBtn->Hide();
+    SetDeclaring(true);
     confirmBtn->SetInteractable(true);
     SetBtnState(false);
     _canConfirm = true;
@@ -73,7 +73,7 @@ void UIRummyPanel::ShowWinner() {
 
 void UIRummyPanel::SetConfirm() {
     if (!IsInDeal(_manager.GetSelfServerPlayer())) return;
-    showBtn->Hide();
+    SetDeclaring(true);
     confirmBtn->SetInteractable(true);
     disCardBtn->SetInteractable(false);
 
@@ -141,7 +141,7 @@ void UIRummyPanel::AfterLoss(const cs_rummy_point& loss) {
     if (!isOwn || loss.loss_type == Type::drop) return;
     confirmBtn->SetInteractable(false);
     showBtn->SetInteractable(false);
-    showBtn->Hide();
+    SetDeclaring(true);
     _anim.PlayTip(false);
 }
 

@@ -42,6 +42,11 @@ void UIRummyPlayer::UpdateGold() {
     if (const auto record = GetPlayer()) ShowGold(record->gold);
 }
 
+void UIRummyPlayer::SetWinner(bool isWinner) {
+    winnerObj->SetActive(isWinner);
+    winnerLight->SetActive(isWinner);
+}
+
 void UIRummyPlayer::SetDroped(bool isDropped) {
     droped->SetActive(isDropped);
     SetDimmed(isDropped);

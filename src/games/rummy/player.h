@@ -21,8 +21,8 @@ public:
     void BetTime(const cs_com_timer& timer);
     void StopSurplueTime();
 
-    void ShowWinner() { winnerObj->Show(); }
-    void HideWinner() { winnerObj->Hide(); }
+    void ShowWinner() { SetWinner(true); }
+    void HideWinner() { SetWinner(false); }
     void ShowDroped() { SetDroped(true); }
 
     // The penalty flies to the pool, and the pool to the winner. `call` runs when the gold arrives.
@@ -38,6 +38,7 @@ private:
     // Whether the winner has yet to see this player's penalty.
     bool isPlaying() const;
     void UpdateGold();
+    void SetWinner(bool isWinner);
     void SetDroped(bool isDropped);
     void PlayRing(float seconds, float fill);
     Ref<Node> NewMoney(uint64_t amount, Vec2 position) const;
@@ -45,7 +46,7 @@ private:
     void Clear();
 
     Ref<Node> droped = Bind("droped");
-    Ref<Node> winnerObj = Bind("winnerObj");
+    Ref<Node> winnerObj = Bind("winnerObj"), winnerLight = Bind("winnerLight");
 
     Ref<UIRummyPanel> _panel;
     Task _pulse, _lossAnim, _auditAnim;

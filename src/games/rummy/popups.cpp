@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/scene_util.h"
+#include "games/rummy/card.h"
 #include "games/rummy/manager.h"
 #include "tables/table_manager.h"
 #include "ui/event_listener.h"
@@ -30,7 +31,9 @@ void UIRummyDesk::InitDeskCard() {
         const size_t column = static_cast<size_t>(card.color - 1);
         const std::string_view rank = GetTextString(card.num);
         if (rank.empty() || column >= cardParentList.size()) continue;
-        Util::AddShownChild(cardParentList[column], item)->Require<Text>("Text").SetText(std::string(rank));
+        Text& entry = Util::AddShownChild(cardParentList[column], item)->Require<Text>("Text");
+        entry.SetText(std::string(rank));
+        entry.SetColor(RummyCard::InkOf(card));
     }
     for (size_t column = 0; column < cardParentList.size(); ++column) {
         const Node* last = cardParentList[column]->Child(cardParentList[column]->ChildCount() - 1);

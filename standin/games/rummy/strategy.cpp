@@ -136,6 +136,16 @@ int Partners(const RummyJudge& judge, const RummyCards& hand, uint8_t card) {
     return partners;
 }
 
+// By rank, with an ace after the court cards if there are any.
+void SortForShow(const RummyJudge& judge, RummyCards& cards) {
+    constexpr int kQueen = 12, kHighAce = 14;
+    const bool isAceHigh =
+        std::ranges::any_of(cards, [&](uint8_t card) { return judge.Rank(card) >= kQueen; });
+    std::ranges::sort(cards, {}, [&](uint8_t card) {
+        return std::pair(isAceHigh && judge.Rank(card) == 1 ? kHighAce : judge.Rank(card), card);
+    });
+}
+
 }  // namespace
 
 RummyGroups Arrange(const RummyJudge& judge, const RummyCards& hand) {
@@ -153,7 +163,7 @@ RummyGroups Arrange(const RummyJudge& judge, const RummyCards& hand) {
     RummyGroups groups;
     for (const Mask part : parts) {
         RummyCards cards = planner.CardsOf(part);
-        std::ranges::sort(cards, {}, [&](uint8_t card) { return std::pair(judge.Rank(card), card); });
+        SortForShow(judge, cards);
         groups.push_back(
             {.id = static_cast<uint8_t>(groups.size()), .type = judge.KindOf(cards), .cards = cards});
     }

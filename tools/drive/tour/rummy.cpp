@@ -34,6 +34,16 @@ void WatchTheDeal(Tour& tour) {
     Glance(tour, 5.5, "UIRummyPanel-cut");
 }
 
+void WatchARival(Tour& tour, const RummyTable& table) {
+    tour.Until("changeCardPileObj/RummyCard");
+    Glance(tour, 0.3, "UIRummyPanel-rival");
+    table.Room().Say(*table.Room().Everyone().at(1), {.content = "सब तैयार हैं?"});
+    table.Room().Say(table.Own(), {.content = "Good luck, everyone!"});
+    const size_t pile = table.Room().Pile().size();
+    tour.Until("a discard", [&] { return table.Room().Pile().size() > pile; });
+    Glance(tour, 0.2, "UIRummyPanel-discard");
+}
+
 void WinADeal(Tour& tour, const RummyTable& table) {
     table.AwaitTurn();
     for (const char* group : {"KC KD KS", "9S 7D JS", "4H 5H 6H 7H"}) table.Group(group);
@@ -76,6 +86,7 @@ void Rummy(Tour& tour) {
     StackTheDeal(table);
     table.Enter(4);
     WatchTheDeal(tour);
+    WatchARival(tour, table);
     WinADeal(tour, table);
     DropADeal(tour, table);
 }
