@@ -1,4 +1,5 @@
 #include "standin/games/rummy/rummy_game.h"
+#include "standin/games/teen_patti/game.h"
 #include "standin/games/wheel/wheel_game.h"
 #include "standin/platform/notices.h"
 #include "standin/platform/profile.h"
@@ -22,6 +23,7 @@ void AddServices(Server& server) {
     server.Add<Rewards>();
     server.Add<Invitations>();
     server.Add<Jackpot>();
+    server.Add<teenpatti::Game>();
     server.Add<RummyGame>();
 }
 

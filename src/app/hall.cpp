@@ -3,6 +3,7 @@
 #include "app/install.h"
 #include "core/install.h"
 #include "games/rummy/install.h"
+#include "games/teenpatti/install.h"
 #include "games/wheel/install.h"
 #include "lobby/install.h"
 #include "net/install.h"
@@ -24,6 +25,7 @@ Hall::Hall(Platform& platform, const Settings& settings) : _stage(platform) {
     InstallNet(managers);
     InstallTableGame();
     InstallLobby(managers);
+    InstallTeenPatti(managers);
     InstallRummy(managers);
     InstallWheel(managers);
     InstallShop(managers);

@@ -14,6 +14,8 @@ void Boot(Tour& tour);
 void Dialogs(Tour& tour);
 void Lobby(Tour& tour);
 void Profile(Tour& tour);
+void TeenPatti(Tour& tour);
+void FriendRoom(Tour& tour);
 void Rummy(Tour& tour);
 void Store(Tour& tour);
 void Wallet(Tour& tour);
@@ -27,6 +29,8 @@ inline constexpr Chapter kChapters[] = {
     {"dialogs", Dialogs},
     {"lobby", Lobby},
     {"profile", Profile},
+    {"teen-patti", TeenPatti},
+    {"friend-room", FriendRoom},
     {"rummy", Rummy},
     {"store", Store},
     {"wallet", Wallet},

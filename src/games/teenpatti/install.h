@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cardhall {
+
+class Node;
+
+void InstallTeenPatti(Node& managers);
+
+}  // namespace cardhall
