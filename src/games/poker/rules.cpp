@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_format.h"
+
 namespace cardhall::poker {
 
 std::optional<StackLead> LeadOf(std::vector<const cs_poker_player*> players) {
@@ -29,6 +31,10 @@ uint64_t ShareOf(uint64_t amount, float fraction) {
     constexpr uint64_t kWhole = 1'000'000;
     const auto parts = static_cast<uint64_t>(std::lround(std::clamp<double>(fraction, 0, 1) * kWhole));
     return amount / kWhole * parts + amount % kWhole * parts / kWhole;
+}
+
+std::string BlindsText(uint64_t smallBlind) {
+    return Util::FormatGold(smallBlind) + '/' + Util::FormatGold(2 * smallBlind);
 }
 
 uint64_t MaxBuyIn(uint64_t gold, uint32_t maxLimit) {

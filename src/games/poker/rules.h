@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <string>
 #include <vector>
 
 #include "protocol/poker.h"
@@ -38,6 +38,9 @@ Actions ActionsOf(const cs_poker_player& player, uint64_t betLevel, StackLead le
 
 // That fraction of an amount, rounded down. It is exact at both ends, whatever the amount.
 uint64_t ShareOf(uint64_t amount, float fraction);
+
+// The small and the big blind: "50/100".
+std::string BlindsText(uint64_t smallBlind);
 
 // The largest buy-in. A limit of 0 is no limit.
 uint64_t MaxBuyIn(uint64_t gold, uint32_t maxLimit);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <bit>
 
+#include "standin/games/deck.h"
+
 namespace cardhall::standin::poker {
 namespace {
 
 using Type = E_g_poker_card_type;
-constexpr uint8_t kAce = 14;
 
 Type TypeOfSets(int largest, size_t kinds) {
     if (largest == 4) return Type::four_kind;

@@ -6,7 +6,7 @@ namespace cardhall::standin::poker {
 
 using State = cs_poker_bet_state;
 
-Holdem::Holdem(std::vector<Contender> players, std::vector<cs_com_card> deck, uint64_t smallBlind)
+Holdem::Holdem(std::vector<Contender> players, std::deque<cs_com_card> deck, uint64_t smallBlind)
     : _players(std::move(players)), _deck(std::move(deck)), _smallBlind(smallBlind) {
     for (Contender& player : _players) player.hole = Draw(2);
 }
@@ -39,17 +39,13 @@ std::optional<cs_poker_bet> Holdem::Play(Decision decision) {
 
     player.hasActed = true;
     _next = index + 1;
-    if (decision.move == Move::Fold) return Fold(player.id);
+    if (decision.move == Move::Fold) return Pay(player, 0, State::fold);
 
     uint64_t chips = owed;
     if (decision.move == Move::Raise) chips = std::max(decision.chips, owed + _smallestRaise);
     if (decision.move == Move::AllIn || chips >= player.stack) return Pay(player, player.stack, State::all_in);
     if (chips > owed) return Pay(player, chips, State::raise);
     return Pay(player, chips, owed > 0 ? State::call : State::check);
-}
-
-cs_poker_bet Holdem::Fold(uint32_t playerId) {
-    return Pay(*std::ranges::find(_players, playerId, &Contender::id), 0, State::fold);
 }
 
 std::vector<cs_com_card> Holdem::TurnCards() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "protocol/poker.h"
 #include "standin/games/poker/pots.h"
 
@@ -32,15 +34,13 @@ class Holdem {
 public:
     // The players, at least two, come in order from the dealer's left. Each takes two cards off the front of
     // the deck, and the board follows.
-    Holdem(std::vector<Contender> players, std::vector<cs_com_card> deck, uint64_t smallBlind);
+    Holdem(std::vector<Contender> players, std::deque<cs_com_card> deck, uint64_t smallBlind);
 
     cs_poker_default_bet PostBlinds();
     // Whose turn it is; null when the betting round is over.
     const Contender* ToAct() const;
     // For the player to act. None, with nothing changed, for a check in the face of a bet.
     std::optional<cs_poker_bet> Play(Decision decision);
-    // In or out of turn.
-    cs_poker_bet Fold(uint32_t playerId);
     // Turns the flop, the turn or the river, and begins its betting round.
     std::vector<cs_com_card> TurnCards();
     Payout Settle() const;
@@ -60,7 +60,8 @@ private:
     std::vector<cs_com_card> Draw(size_t count);
 
     std::vector<Contender> _players;
-    std::vector<cs_com_card> _deck, _board;
+    std::deque<cs_com_card> _deck;
+    std::vector<cs_com_card> _board;
     uint64_t _smallBlind;
     uint64_t _level = 0, _smallestRaise = 0;
     // Where the search for the next player to act begins.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cardhall {
+
+class Node;
+
+void InstallPoker(Node& managers);
+
+}  // namespace cardhall
