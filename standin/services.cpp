@@ -1,3 +1,4 @@
+#include "standin/games/poker/poker_game.h"
 #include "standin/games/rummy/rummy_game.h"
 #include "standin/games/teen_patti/game.h"
 #include "standin/games/wheel/wheel_game.h"
@@ -25,6 +26,7 @@ void AddServices(Server& server) {
     server.Add<Jackpot>();
     server.Add<teenpatti::Game>();
     server.Add<RummyGame>();
+    server.Add<PokerGame>();
 }
 
 }  // namespace cardhall::standin

@@ -2,6 +2,7 @@
 
 #include "app/install.h"
 #include "core/install.h"
+#include "games/poker/install.h"
 #include "games/rummy/install.h"
 #include "games/teenpatti/install.h"
 #include "games/wheel/install.h"
@@ -28,6 +29,7 @@ Hall::Hall(Platform& platform, const Settings& settings) : _stage(platform) {
     InstallTeenPatti(managers);
     InstallRummy(managers);
     InstallWheel(managers);
+    InstallPoker(managers);
     InstallShop(managers);
     InstallApp(managers);
 }

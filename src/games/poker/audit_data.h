@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 
-
 #include "games/poker/poker_manager.h"
 
 namespace cardhall {

@@ -21,11 +21,12 @@ void PokerAnimation::PlayLookCard() {
     if (!seat || !_manager.IsSelfPlaying()) return;
     if (seat->cardParent->Cards().size() < 2) return SendLook();
 
-    _lookCard1 = Timeline(this)
-                     .Then(lookCardObj->Gather(seat->cardParent->Cards(), -kLean, [seat] { seat->InitCards(); }))
-                     .Pause(0.2f)
-                     .Call([this] { BeginDragPhase(); })
-                     .Play();
+    _lookCard1 =
+        Timeline(this)
+            .Then(lookCardObj->Gather(seat->cardParent->Cards(), -kLean, [seat] { seat->InitCards(); }))
+            .Pause(0.2f)
+            .Call([this] { BeginDragPhase(); })
+            .Play();
 }
 
 void PokerAnimation::BeginDragPhase() {
@@ -63,7 +64,8 @@ void PokerAnimation::OnClickLook() {
     const Ref<Node> card = lookCardObj->GetChildCard(1);
     if (const auto seat = _manager.GetSelfPlayer(); seat && card) {
         end.Then(PeekOverlay::Open(card, -25, kLean))
-            .Then(lookCardObj->Return(seat->cardParent, UIPokerPlayer::kFirstCardX, UIPokerPlayer::kOwnSpacing));
+            .Then(lookCardObj->Return(seat->cardParent, UIPokerPlayer::kFirstCardX,
+                                      UIPokerPlayer::kOwnSpacing));
     }
     _lookCard2 = end.Call([this] { SendLook(); }).Play();
 }

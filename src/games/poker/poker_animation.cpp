@@ -5,7 +5,8 @@
 namespace cardhall {
 
 void PokerAnimation::KillAll() {
-    for (Task* track : {&_lookCard1, &_lookCard2, &_sendCardAnim, &_defaultBetAnim, &_betAnim, &_comCardAnim}) {
+    for (Task* track :
+         {&_lookCard1, &_lookCard2, &_sendCardAnim, &_defaultBetAnim, &_betAnim, &_comCardAnim}) {
         track->Stop();
     }
     EndDragPhase();

@@ -30,7 +30,6 @@ void UIPokerPanel::OnPlayerUpdate(const cs_poker_player& player) {
     } else if (PokerManager::IsSelf(player.player.id) && !player.is_watch) {
         // The table turns to bring the own seat to the front.
         for (const Ref<UIPokerPlayer>& each : Pos) each->Vacate();
-        _manager.UnbindSeats();
         PlaceEveryone();
         // A running showdown would go on at the seats as they were.
         _anim->FinishAll();

@@ -62,7 +62,9 @@ Timeline PokerAnimation::PlayAuditRevertCard(const cs_poker_audit_info& entry) {
         record->cards = entry.cards;
         if (const auto seat = _manager.GetPlayer(id)) reveal.Then(seat->cardParent->TurnUp(entry.cards));
     }
-    return reveal.Call([this, entry] { ShowCardWin(entry); }).Pause(1.5f).Call([this, id] { HideCardWin(id); });
+    return reveal.Call([this, entry] { ShowCardWin(entry); }).Pause(1.5f).Call([this, id] {
+        HideCardWin(id);
+    });
 }
 
 void PokerAnimation::ShowCardWin(const cs_poker_audit_info& entry) {
@@ -108,7 +110,8 @@ void PokerAnimation::Credit(uint32_t playerId, uint64_t chips) {
 }
 
 void PokerAnimation::PlayWin(uint32_t playerId) {
-    if (const auto seat = _manager.GetPlayer(playerId)) _winPlayerAnim.push_back(seat->winObj->Unfold().Play());
+    if (const auto seat = _manager.GetPlayer(playerId))
+        _winPlayerAnim.push_back(seat->winObj->Unfold().Play());
 }
 
 }  // namespace cardhall

@@ -58,7 +58,8 @@ void UIPokerPanel::AskToGo(cs_poker_request_type request) {
 void UIPokerPanel::ShowLimits() {
     const g_poker_room_type* room = _manager.roomInfo;
     if (!room) return;
-    const std::string most = room->max_limit == 0 ? LocalText("poker_no_limit") : Util::FormatGold(room->max_limit);
+    const std::string most =
+        room->max_limit == 0 ? LocalText("poker_no_limit") : Util::FormatGold(room->max_limit);
     UIAbTips::Open({{{"poker_table_blinds", poker::BlindsText(room->min_bet)},
                      {"poker_table_min_bet", Util::FormatGold(room->min_limit)},
                      {"poker_table_max_bet", most}}},
@@ -89,11 +90,13 @@ void UIPokerPanel::OnRoomUpdate(const cs_poker_room& room) {
 
 void UIPokerPanel::ResumeState(const cs_com_timer& timer) {
     if (_manager.state == Phase::ready) {
-        InitRoomReady(timer.dur != 0 ? ServerTimer(timer) : Util::NewServerTimer(E_g_global_var::poker_ready_dur));
+        InitRoomReady(timer.dur != 0 ? ServerTimer(timer)
+                                     : Util::NewServerTimer(E_g_global_var::poker_ready_dur));
     } else if (_manager.state == Phase::flop) {
         _manager.ClearBets();
     } else if (_manager.state == Phase::bet && timer.dur != 0) {
-        if (const auto seat = _manager.GetPlayer(_manager.betPlayerId)) seat->StartBet(static_cast<float>(timer.dur));
+        if (const auto seat = _manager.GetPlayer(_manager.betPlayerId))
+            seat->StartBet(static_cast<float>(timer.dur));
     }
 }
 

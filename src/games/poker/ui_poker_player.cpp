@@ -57,11 +57,12 @@ void UIPokerPlayer::UpdateGold() {
 
 void UIPokerPlayer::UpdateBet() {
     betObj->Show();
-    if (const auto record = Record()) betNum->SetText(record->is_wait ? "" : Util::FormatGold(record->bet_num));
+    if (const auto record = Record())
+        betNum->SetText(record->is_wait ? "" : Util::FormatGold(record->bet_num));
 }
 
 void UIPokerPlayer::ShowCardType(uint8_t type) {
-    const std::string nameKey = Tables().PokerCardType.GetCardType(type);
+    const std::string nameKey = Tables().PokerCardTypeTable.GetCardType(type);
     if (nameKey.empty() || Room().GetPlayerBetState(Id()) == Action::fold) return;
     cardContent->SetText(LocalText(nameKey));
     cardTypeObj->Show();
@@ -136,7 +137,7 @@ void UIPokerPlayer::StartBet(float seconds) {
     const poker::RingRun run = poker::RingFor(seconds, TurnSeconds());
     StartRing(run.seconds, run.fill);
     _blink = Timeline(this)
-.Then(Blink(static_cast<int>(run.seconds)))
+                 .Then(Blink(static_cast<int>(run.seconds)))
                  .With(Timeline().Pause(run.seconds).Call([this] { BetTip->Hide(); }))
                  .Play();
 }

@@ -10,7 +10,7 @@ void UIPokerWinRate::RefrushData() {
 }
 
 void UIPokerWinRate::OnCardInfo(const cs_poker_card_info_list& figures) {
-    RefrushPanel(Tables().PokerCardType.GetAllCardType(), figures.list);
+    RefrushPanel(Tables().PokerCardTypeTable.GetAllCardType(), figures.list);
 }
 
 }  // namespace cardhall

@@ -43,7 +43,8 @@ std::optional<cs_poker_bet> Holdem::Play(Decision decision) {
 
     uint64_t chips = owed;
     if (decision.move == Move::Raise) chips = std::max(decision.chips, owed + _smallestRaise);
-    if (decision.move == Move::AllIn || chips >= player.stack) return Pay(player, player.stack, State::all_in);
+    if (decision.move == Move::AllIn || chips >= player.stack)
+        return Pay(player, player.stack, State::all_in);
     if (chips > owed) return Pay(player, chips, State::raise);
     return Pay(player, chips, owed > 0 ? State::call : State::check);
 }

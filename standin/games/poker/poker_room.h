@@ -25,7 +25,9 @@ public:
     void Fold(Player& player) { Play(player.Id(), {poker::Move::Fold}); }
     void Check(Player& player) { Play(player.Id(), {poker::Move::Check}); }
     void Call(Player& player) { Play(player.Id(), {poker::Move::Call}); }
-    void Raise(Player& player, const cs_com_uint64& chips) { Play(player.Id(), {poker::Move::Raise, chips.value}); }
+    void Raise(Player& player, const cs_com_uint64& chips) {
+        Play(player.Id(), {poker::Move::Raise, chips.value});
+    }
     void AllIn(Player& player) { Play(player.Id(), {poker::Move::AllIn}); }
 
     cs_poker_room_state State() const { return _state; }

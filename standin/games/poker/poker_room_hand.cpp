@@ -85,8 +85,8 @@ void PokerRoom::NextTurn() {
 
     Await(Setting::poker_bet_dur, [this] { MissTurn(); });
     if (!Find(_bettorId)->IsRobot()) return;
-    Think([this] { Play(_bettorId, RobotsPlay ? RobotsPlay(*_hand) : poker::Decide(*_hand, _server.Dice)); }, 1,
-          2.6);
+    Think([this] { Play(_bettorId, RobotsPlay ? RobotsPlay(*_hand) : poker::Decide(*_hand, _server.Dice)); },
+          1, 2.6);
 }
 
 void PokerRoom::GiveTurnTo(uint32_t playerId) {

@@ -24,10 +24,25 @@ TEST(PokerRules, TheBarOffersWhatTheStackAllows) {
         Actions offered;
     } cases[] = {
         {"no bet", 500, 0, 0, {2, 500}, {.fold = true, .check = true, .raise = true, .allIn = true}},
-        {"just enough to call", 200, 100, 300, {2, 400}, {.fold = true, .call = true, .allIn = true, .owed = 200}},
+        {"just enough to call",
+         200,
+         100,
+         300,
+         {2, 400},
+         {.fold = true, .call = true, .allIn = true, .owed = 200}},
         {"a chip short", 199, 100, 300, {2, 400}, {.fold = true, .allIn = true, .owed = 200}},
-        {"level with the bet", 300, 0, 300, {2, 400}, {.fold = true, .call = true, .allIn = true, .owed = 300}},
-        {"the largest stack", 301, 0, 300, {1, 300}, {.fold = true, .call = true, .raise = true, .owed = 300}},
+        {"level with the bet",
+         300,
+         0,
+         300,
+         {2, 400},
+         {.fold = true, .call = true, .allIn = true, .owed = 300}},
+        {"the largest stack",
+         301,
+         0,
+         300,
+         {1, 300},
+         {.fold = true, .call = true, .raise = true, .owed = 300}},
         {"no chips left", 0, 300, 300, {2, 400}, {.fold = true, .check = true}},
     };
     for (const auto& c : cases) {

@@ -22,6 +22,7 @@ void Wallet(Tour& tour);
 void Rewards(Tour& tour);
 void Prizes(Tour& tour);
 void Wheel(Tour& tour);
+void Poker(Tour& tour);
 
 // clang-format off
 inline constexpr Chapter kChapters[] = {
@@ -37,6 +38,7 @@ inline constexpr Chapter kChapters[] = {
     {"rewards", Rewards},
     {"prizes", Prizes},
     {"wheel", Wheel},
+    {"poker", Poker},
 };
 // clang-format on
 
