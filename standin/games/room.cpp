@@ -10,7 +10,6 @@ namespace {
 
 using Status = cs_com_player_game_status;
 
-constexpr int kMostMissedTurns = 3;
 constexpr double kRobotLeaves = 0.05, kRobotSpeaks = 0.15;
 // A robot brings this many times the room's entry gold.
 constexpr double kLeastPurse = 6, kMostPurse = 60;

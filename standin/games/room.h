@@ -10,6 +10,7 @@ namespace cardhall::standin {
 class CardGame;
 
 constexpr uint8_t kSeats = 5;
+constexpr int kMostMissedTurns = 3;
 
 // Somebody in a room. Each game derives its own kind, with their cards and bets.
 struct Member {

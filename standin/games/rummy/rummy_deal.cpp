@@ -5,7 +5,6 @@ namespace cardhall::standin {
 namespace {
 
 constexpr uint8_t kCardsInADeck = 54;
-constexpr int kMostMissedTurns = 3;
 // A loser whose hand is complete too still pays this much.
 constexpr int kLeastPoints = 2;
 constexpr double kRobotGivesUp = 0.6;

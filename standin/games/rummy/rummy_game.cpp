@@ -10,7 +10,11 @@ RummyGame::RummyGame(Server& server)
     OnMove(drop, &RummyRoom::Drop);
     OnMove(show, &RummyRoom::Show);
     OnMove(confirm, &RummyRoom::Confirm);
-    OnMove(group_update, &RummyRoom::UpdateGroups);
+    // No move: the client sends it by itself at every deal, so it does not show that the player is there.
+    server.On(group_update, [this](Request& request, const cs_rummy_group_list& groups) {
+        if (RummyRoom* room = RoomOf(request.Player))
+            room->UpdateGroups(*room->Find(request.Player.Id()), groups);
+    });
     server.On(delete_robot, [this](Request& request) {
         if (Room* room = RoomOf(request.Player)) room->RemoveRobot();
     });
