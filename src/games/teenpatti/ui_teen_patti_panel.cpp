@@ -19,6 +19,8 @@ using RoomState = cs_game_tp_room_state;
 void UITeenPattiPanel::OnCreate() {
     UITablePanel::OnCreate();
     BindButtons();
+    OnSilentClick(HelpBtn, this, [this] { HelpObj->Show(); });
+    OnSilentClick(CloseHelp, this, [this] { HelpObj->Hide(); });
     OnSilentClick(AddReboot, [] { NetManager::SendTeenPatti(cs_game_tp_request_type::test_add_robot); });
 
     using enum SCEvent;

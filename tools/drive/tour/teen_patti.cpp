@@ -43,14 +43,14 @@ void SideShows(Tour& tour) {
 
 void Settle(Tour& tour) {
     steps::PlayTeenPatti(tour, "ShowBtn");
-    PictureAfter(tour, 1.1, "reveal");
+    PictureAfter(tour, 1.3, "reveal");
     tour.Until("Pos1/WinNum");
     PictureAfter(tour, 0.5, "settlement");
 }
 
 void Talk(Tour& tour) {
-    standin::Room& room = *steps::TeenPatti(tour).RoomOf(tour.server().Player());
-    const auto robots = steps::TeenPatti(tour).RoomOf(tour.server().Player())->Everyone();
+    auto& room = *steps::TeenPatti(tour).RoomOf(tour.server().Player());
+    const auto robots = room.Everyone();
     room.Say(*robots[0], {.chat_id = 2});
     room.Say(*robots[3], {.content = "क्या बात है! आज तो आपकी किस्मत चमक रही है"});
     tour.ClickWhenReady("EmojiBtn");
@@ -59,7 +59,7 @@ void Talk(Tour& tour) {
     tour.Click("UIEmojiPanel/UIEmojiItem");
     PictureAfter(tour, 0.5, "chat-and-emoji");
     tour.Click("ChatBtn");
-    tour.Type("inputField", "Thank you all, that was a lovely hand to be given");
+    tour.Type("inputField", "Thank you all, what a lovely hand to be given!");
     tour.Click("sendBtn");
     tour.Step(0.3);
     tour.Picture("UIChat");

@@ -1,0 +1,63 @@
+#include "net/local_player.h"
+#include "tests/support/soak.h"
+#include "tests/support/teen_patti_journey.h"
+
+namespace cardhall {
+namespace {
+
+constexpr int kSeeds = 2;
+
+class TeenPattiSoak : public TeenPattiJourney, public testing::WithParamInterface<int> {
+protected:
+    TeenPattiSoak() : TeenPattiJourney(GetParam()) {}
+
+    void ClickSomething() {
+        if (Sees("UILottery")) return UIManager::Instance().ClosePanel(UIManager::UILottery);
+        if (Sees("LookCard/Right") && CanReach(At("LookCard")))
+            return Drag("LookCard", {_dice.Between(-100, 300), 0});
+        std::vector<const char*> open;
+        for (const char* button :
+             {"SeeBtn", "PackBtn", "RaiseBtn", "ChaalBtn", "ChaalBtn", "BlindBtn", "BlindBtn", "ShowBtn",
+              "SideShowBtn", "SideShowBtn", "AgreeBtn", "UnAgreeBtn"}) {
+            if (Sees(button) && IsEnabled(button) && CanReach(At(button))) open.push_back(button);
+        }
+        // Seldom the first chance to look, so that some turns are played blind.
+        if (!open.empty() && _dice.Chance(open.size() > 1 ? 0.7 : 0.05))
+            Click(open[_dice.Index(open.size())]);
+    }
+
+    void Wait(double seconds) {
+        for (constexpr double kLongFrame = 0.05; seconds > 0; seconds -= kLongFrame) StepFrame(kLongFrame);
+    }
+
+    standin::Dice _dice{static_cast<uint64_t>(GetParam())};
+};
+
+TEST_P(TeenPattiSoak, RandomClicksKeepTheGoldTrue) {
+    Player().SetGold(900000);
+    Step(0.2);
+    steps::EnterRoom(*this, E_g_game_type::teen_patti, kRoom);
+    for (int round = 0; round < SoakRounds() / kSeeds && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        UntilState(State::ready);
+        Wait(0.6);
+        ExpectTrueGold();
+        EXPECT_EQ(Me().Ps.gold, Player().Gold());
+        EXPECT_EQ(UIManager::Instance().ConnectCount(), 0);
+
+        for (int waits = 0; Table().GetState() != State::audit; ++waits) {
+            ASSERT_LT(waits, 3000);
+            ClickSomething();
+            Wait(0.4);
+        }
+        // What the client has booked by itself, before the true balances arrive.
+        Wait(9);
+        if (Table().GetState() == State::audit && !Sees("LookCard") && !Sees("UILottery")) ExpectTrueGold();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TeenPattiSoak, testing::Range(1, kSeeds + 1));
+
+}  // namespace
+
+}  // namespace cardhall
