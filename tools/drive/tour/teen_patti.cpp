@@ -43,7 +43,7 @@ void SideShows(Tour& tour) {
 
 void Settle(Tour& tour) {
     steps::PlayTeenPatti(tour, "ShowBtn");
-    PictureAfter(tour, 1.3, "reveal");
+    PictureAfter(tour, 1.45, "reveal");
     tour.Until("Pos1/WinNum");
     PictureAfter(tour, 0.5, "settlement");
 }
