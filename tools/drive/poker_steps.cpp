@@ -28,6 +28,7 @@ void Peek(Driver& driver) {
     driver.Until("lookCardObj/Right", kWholeHand);
     driver.Drag("lookCardObj", {160, 0});
     driver.UntilGone("lookCardObj", 2);
+    driver.Step(0.1);
 }
 
 void AwaitTurn(Driver& driver) {

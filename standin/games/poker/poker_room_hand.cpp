@@ -83,7 +83,9 @@ void PokerRoom::NextTurn() {
         return Await(kBreath, [this] { EndBettingRound(); });
     }
 
-    Await(Setting::poker_bet_dur, [this] { MissTurn(); });
+    // A raise that the client sends by itself at the last moment needs time to arrive.
+    constexpr double kGrace = 0.4;
+    Await(_server.Setting(Setting::poker_bet_dur) + kGrace, [this] { MissTurn(); });
     if (!Find(_bettorId)->IsRobot()) return;
     Think([this] { Play(_bettorId, RobotsPlay ? RobotsPlay(*_hand) : poker::Decide(*_hand, _server.Dice)); },
           1, 2.6);
