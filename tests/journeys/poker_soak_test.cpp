@@ -58,7 +58,8 @@ TEST_F(PokerSoak, TheStacksStayTrueOverManyHands) {
         PlayUntil(Phase::audit);
 
         // First by the client's own books, and then as the server confirms them.
-        Until("the payout", [&] { return TextOf("totalBetText") == "0"; }, 60);
+        Until(
+            "the payout", [&] { return TextOf("totalBetText") == "0"; }, 60);
         ASSERT_EQ(room().State(), Phase::audit);
         ExpectTrueStacks();
         AwaitState(Phase::ready);

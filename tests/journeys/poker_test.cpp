@@ -291,10 +291,9 @@ TEST_F(Poker, OddPushesDoNoHarm) {
     EXPECT_THAT(CardsAt("board"), IsEmpty());
 
     const uint32_t robot = room().Everyone()[0]->Id();
-    Inject(Push::audit_update,
-           cs_poker_audit{.players = {{.player_id = player().Id(), .win_num = 5},
-                                      {.player_id = player().Id(), .win_num = 9}},
-                          .list = {{.list = {7, robot, player().Id()}}}});
+    Inject(Push::audit_update, cs_poker_audit{.players = {{.player_id = player().Id(), .win_num = 5},
+                                                          {.player_id = player().Id(), .win_num = 9}},
+                                              .list = {{.list = {7, robot, player().Id()}}}});
     Until("Pos1/WinNum");
     EXPECT_EQ(TextOf("Pos1/WinNum"), "+5");
     EXPECT_TRUE(Sees("Pos4/WinObj") && !Sees("Pos4/WinNum"));
@@ -303,12 +302,15 @@ TEST_F(Poker, OddPushesDoNoHarm) {
 class PokerReconnect : public PokerJourney, public testing::WithParamInterface<cs_poker_room_state> {
 protected:
     void PlayUntil(const std::function<bool()>& done) {
-        Until("the hand to get there", [&] {
-            if (done()) return true;
-            if (Sees("lookCardObj/Right")) Peek();
-            if (IsEnabled("foldBtn")) StayIn();
-            return false;
-        }, 180);
+        Until(
+            "the hand to get there",
+            [&] {
+                if (done()) return true;
+                if (Sees("lookCardObj/Right")) Peek();
+                if (IsEnabled("foldBtn")) StayIn();
+                return false;
+            },
+            180);
     }
 };
 

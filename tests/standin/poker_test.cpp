@@ -17,7 +17,8 @@ Rank Best(std::string_view cards) {
 // The players have the ids 1, 2, ...; the last one deals. The blinds are 10 and 20.
 Holdem NewHand(const std::vector<uint64_t>& stacks, Dice& dice) {
     std::vector<Contender> players;
-    for (const uint64_t stack : stacks) players.push_back({.id = uint32_t(players.size() + 1), .stack = stack});
+    for (const uint64_t stack : stacks)
+        players.push_back({.id = uint32_t(players.size() + 1), .stack = stack});
     Holdem hand(players, Shuffler<cs_com_card>().Shuffle(FullDeck(), dice), 10);
     hand.PostBlinds();
     return hand;
@@ -39,16 +40,17 @@ TEST(PokerHands, EachTypeComesAsOftenAsItShouldAmongAllFiveCardHands) {
 
 TEST(PokerHands, TheBestFiveOfSevenDecide) {
     const std::string_view ascending[] = {
-        "AS QD 9C 7H 4S 3D 2C", "AS QD 9C 7H 5S 3D 2C", "8S 8D KC 7H 4S 3D 2C", "8S 8D AC 7H 4S 3D 2C",
-        "KS KD 4C 4H 3S 3D 2C", "KS KD 4C 4H 3S 3D 5C", "AS AD 2C 2H 9S 7D 5C", "6S 6D 6C AH KS 3D 2C",
-        "AS 2D 3C 4H 5S KD KC", "AS 2D 3C 4H 5S 6D KC", "10S JD QC KH AS 2D 2C", "2H 4H 5H 6H 8H 7D 9C",
-        "3S 3D 3C AH AS KD KC", "4S 4D 4C 2H 2S 2D AC", "2S 2D 2C 2H 3S 3D 3C", "AH 2H 3H 4H 5H KH 6D",
+        "AS QD 9C 7H 4S 3D 2C",  "AS QD 9C 7H 5S 3D 2C", "8S 8D KC 7H 4S 3D 2C",  "8S 8D AC 7H 4S 3D 2C",
+        "KS KD 4C 4H 3S 3D 2C",  "KS KD 4C 4H 3S 3D 5C", "AS AD 2C 2H 9S 7D 5C",  "6S 6D 6C AH KS 3D 2C",
+        "AS 2D 3C 4H 5S KD KC",  "AS 2D 3C 4H 5S 6D KC", "10S JD QC KH AS 2D 2C", "2H 4H 5H 6H 8H 7D 9C",
+        "3S 3D 3C AH AS KD KC",  "4S 4D 4C 2H 2S 2D AC", "2S 2D 2C 2H 3S 3D 3C",  "AH 2H 3H 4H 5H KH 6D",
         "10S JS QS KS AS 9S 2D",
     };
     for (size_t i = 1; i < std::size(ascending); ++i) {
         EXPECT_TRUE(Best(ascending[i - 1]) < Best(ascending[i])) << ascending[i];
     }
-    EXPECT_TRUE(Best("AS AD KC QH 9S 3D 2C") == Best("AH AC KD QS 9D 8D 7C")) << "a sixth card counts for nothing";
+    EXPECT_TRUE(Best("AS AD KC QH 9S 3D 2C") == Best("AH AC KD QS 9D 8D 7C"))
+        << "a sixth card counts for nothing";
     EXPECT_EQ(Best("QS KD AC 2H 3S 8D 9C").type, Type::high_card) << "no straight goes round the ace";
 }
 

@@ -79,7 +79,7 @@ void PokerManager::OnRoomUpdate(const cs_poker_room& room) {
     turnBetNum = room.turn_bet_num;
     totalBetNum = room.total_bet_num;
     if (room.second_gold_num == 0) return CalcSecondTurnNum();
-    lead = {.leaderId = room.gold_max_player_id, .second = room.second_gold_num};
+    lead = {.maxGoldPlayerId = room.gold_max_player_id, .turnSecondNum = room.second_gold_num};
 }
 
 void PokerManager::OnPokerDefaultBet(const cs_poker_default_bet& blinds) {

@@ -11,7 +11,8 @@ std::optional<StackLead> LeadOf(std::vector<const cs_poker_player*> players) {
     if (players.size() < 2) return std::nullopt;
     std::ranges::stable_sort(players, std::greater(), &cs_poker_player::play_gold);
     const bool tied = players[0]->play_gold == players[1]->play_gold;
-    return StackLead{.leaderId = tied ? 0 : players[0]->player.id, .second = players[1]->play_gold};
+    return StackLead{.maxGoldPlayerId = tied ? 0 : players[0]->player.id,
+                     .turnSecondNum = players[1]->play_gold};
 }
 
 Actions ActionsOf(const cs_poker_player& player, uint64_t betLevel, StackLead lead) {
@@ -20,8 +21,8 @@ Actions ActionsOf(const cs_poker_player& player, uint64_t betLevel, StackLead le
         .fold = player.bet_state != cs_poker_bet_state::fold,
         .check = player.bet_num == betLevel,
         .call = owed > 0 && player.play_gold >= owed,
-        .raise = player.play_gold > std::min(betLevel, lead.second),
-        .allIn = player.play_gold > 0 && player.player.id != lead.leaderId,
+        .raise = player.play_gold > std::min(betLevel, lead.turnSecondNum),
+        .allIn = player.play_gold > 0 && player.player.id != lead.maxGoldPlayerId,
         .owed = owed,
     };
 }

@@ -17,8 +17,9 @@ inline bool IsPlaying(const cs_poker_player& player) {
 // The two largest stacks at the table bound what anyone can win or lose.
 struct StackLead {
     // Whose stack is strictly the largest; 0 when the two largest are equal.
-    uint32_t leaderId = 0;
-    uint64_t second = 0;
+    uint32_t maxGoldPlayerId = 0;
+    // The second largest stack.
+    uint64_t turnSecondNum = 0;
 
     bool operator==(const StackLead&) const = default;
 };

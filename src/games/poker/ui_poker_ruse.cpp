@@ -14,7 +14,7 @@ namespace {
 uint64_t LargestRaise() {
     const PokerManager& room = PokerManager::Instance();
     const auto self = room.GetSelfServerPlayer();
-    return self ? std::min(self->play_gold, room.lead.second) : 0;
+    return self ? std::min(self->play_gold, room.lead.turnSecondNum) : 0;
 }
 
 }  // namespace
