@@ -3,6 +3,7 @@
 #include "app/install.h"
 #include "core/install.h"
 #include "games/poker/install.h"
+#include "games/andarbahar/install.h"
 #include "games/rummy/install.h"
 #include "games/teenpatti/install.h"
 #include "games/wheel/install.h"
@@ -28,6 +29,7 @@ Hall::Hall(Platform& platform, const Settings& settings) : _stage(platform) {
     InstallLobby(managers);
     InstallTeenPatti(managers);
     InstallRummy(managers);
+    InstallAndarBahar(managers);
     InstallWheel(managers);
     InstallPoker(managers);
     InstallShop(managers);

@@ -37,8 +37,8 @@ void UIDwcpPanel::PlayBetSelect(const Ref<Button>& chip, uint32_t bet) {
 void UIDwcpPanel::InitBetList() {
     const auto addTiles = [this](E_g_dwcp_color_type colour, const Ref<Node>& parent) {
         for (const g_dwcp_bet_class* row : Tables().DwcpBetClassTable.GetData(colour)) {
-            _tiles.push_back(Util::AddShownChild(parent, TileItem));
-            _tiles.back()->Init(*row, wheel::GetBet(_info->bet_list, row->id));
+            _dwcpDic.push_back(Util::AddShownChild(parent, TileItem));
+            _dwcpDic.back()->Init(*row, wheel::GetBet(_info->bet_list, row->id));
         }
     };
     addTiles(E_g_dwcp_color_type::red, RedParent);
@@ -49,12 +49,12 @@ void UIDwcpPanel::InitBetList() {
 void UIDwcpPanel::ClearRoom() {
     RedParent->DestroyChildren();
     BlueParent->DestroyChildren();
-    _tiles.clear();
+    _dwcpDic.clear();
 }
 
 uint64_t UIDwcpPanel::GetBetTotal() const {
     uint64_t total = 0;
-    for (const Ref<UIDwcpItem>& tile : _tiles) total += tile->Value();
+    for (const Ref<UIDwcpItem>& tile : _dwcpDic) total += tile->Value();
     return total;
 }
 
@@ -76,14 +76,14 @@ void UIDwcpPanel::InitOkAndInitBtn(bool flag) {
 }
 
 void UIDwcpPanel::InitBottomBts() {
-    for (const Ref<UIDwcpItem>& tile : _tiles) tile->InitValue();
+    for (const Ref<UIDwcpItem>& tile : _dwcpDic) tile->InitValue();
     SetMoney();
     InitOkAndInitBtn(false);
 }
 
 void UIDwcpPanel::OnClickMiddleItem(uint8_t id) {
-    const auto tile = std::ranges::find(_tiles, id, &UIDwcpItem::ID);
-    if (!_st || _st->isTimeout() || tile == _tiles.end()) return;
+    const auto tile = std::ranges::find(_dwcpDic, id, &UIDwcpItem::ID);
+    if (!_st || _st->isTimeout() || tile == _dwcpDic.end()) return;
     if (_betNum == 0 || !CanBet(_betNum)) {
         SoundManager::Instance().Play("dwcp_no_money");
         return ErrorTip->ShowErrorText(LocalText("dwcp_game_error_tip_1"));
@@ -99,7 +99,7 @@ void UIDwcpPanel::OnClickOk() {
     SoundManager::Instance().Play("dwcp_ok");
 
     cs_dwcp_bet_list bets;
-    for (const Ref<UIDwcpItem>& tile : _tiles) {
+    for (const Ref<UIDwcpItem>& tile : _dwcpDic) {
         if (tile->Value() != 0) bets.list.push_back({.id = tile->ID(), .num = tile->Value()});
     }
     if (bets.list.empty() || GetBetTotal() > Me().Ps.gold) return;

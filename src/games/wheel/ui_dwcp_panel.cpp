@@ -82,14 +82,14 @@ void UIDwcpPanel::LayOutWheel() {
         sector->node().SetLocalPosition(radius * Vec2(std::sin(angle), std::cos(angle)));
         sector->node().SetLocalRotation({0, 0, -wheel::kSectorDegrees * (n + 1)});
         sector->Init(*(n % 2 == 0 ? blue : red)[n / 2], {this, &UIDwcpPanel::OnClickMiddleItem});
-        _sectors.push_back(sector);
+        _middleDic.push_back(sector);
     }
 }
 
 void UIDwcpPanel::InitGame() {
     const bool isAudit = _info->game.status == cs_dwcp_status::audit;
     Log::Info("dwcp status >> {}", isAudit ? "audit" : "bet");
-    for (const Ref<UIMiddleItem>& sector : _sectors) sector->Stop();
+    for (const Ref<UIMiddleItem>& sector : _middleDic) sector->Stop();
 
     if (isAudit) {
         _st.reset();
@@ -98,7 +98,7 @@ void UIDwcpPanel::InitGame() {
         InitBottomBts();
     } else {
         _st = ServerTimer(_info->game.timer);
-        for (const Ref<UIMiddleItem>& sector : _sectors) sector->Play(_roomInfo.bet_time);
+        for (const Ref<UIMiddleItem>& sector : _middleDic) sector->Play(_roomInfo.bet_time);
     }
 }
 
@@ -108,10 +108,10 @@ void UIDwcpPanel::StartSpin() {
     _spinningRound = _info->game.round;
 
     const uint32_t seconds = ServerTimer(_info->game.timer).remain();
-    const auto winner = std::ranges::find(_sectors, _info->game.win_id, &UIMiddleItem::ID);
-    const bool hasWinner = winner != _sectors.end();
+    const auto winner = std::ranges::find(_middleDic, _info->game.win_id, &UIMiddleItem::ID);
+    const bool hasWinner = winner != _middleDic.end();
     const float angle =
-        hasWinner ? wheel::NeedleAngle(static_cast<int>(winner - _sectors.begin()), seconds) : 0;
+        hasWinner ? wheel::NeedleAngle(static_cast<int>(winner - _middleDic.begin()), seconds) : 0;
 
     Timeline spin(this);
     spin.Call([this] {

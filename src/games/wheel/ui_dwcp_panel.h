@@ -55,10 +55,10 @@ private:
     Ref<UIDwcpResultAndHelp> ResultAndHelp = Bind("ResultAndHelp");
     Ref<UIDwcpErrorTip> ErrorTip = Bind("ErrorTip");
 
-    // The red classes, then the blue.
-    std::vector<Ref<UIDwcpItem>> _tiles;
-    // Clockwise.
-    std::vector<Ref<UIMiddleItem>> _sectors;
+    // The tiles: the red classes, then the blue.
+    std::vector<Ref<UIDwcpItem>> _dwcpDic;
+    // The sectors, clockwise.
+    std::vector<Ref<UIMiddleItem>> _middleDic;
     // The chips by value.
     std::map<uint32_t, Ref<Button>> _disButtons;
 

@@ -21,6 +21,7 @@ void Store(Tour& tour);
 void Wallet(Tour& tour);
 void Rewards(Tour& tour);
 void Prizes(Tour& tour);
+void AndarBahar(Tour& tour);
 void Wheel(Tour& tour);
 void Poker(Tour& tour);
 
@@ -37,6 +38,7 @@ inline constexpr Chapter kChapters[] = {
     {"wallet", Wallet},
     {"rewards", Rewards},
     {"prizes", Prizes},
+    {"andar-bahar", AndarBahar},
     {"wheel", Wheel},
     {"poker", Poker},
 };
