@@ -1,5 +1,5 @@
-#include "standin/games/poker/poker_game.h"
 #include "standin/games/andarbahar/ab_game.h"
+#include "standin/games/poker/poker_game.h"
 #include "standin/games/rummy/rummy_game.h"
 #include "standin/games/teen_patti/game.h"
 #include "standin/games/wheel/wheel_game.h"

@@ -2,8 +2,8 @@
 
 #include "app/install.h"
 #include "core/install.h"
-#include "games/poker/install.h"
 #include "games/andarbahar/install.h"
+#include "games/poker/install.h"
 #include "games/rummy/install.h"
 #include "games/teenpatti/install.h"
 #include "games/wheel/install.h"

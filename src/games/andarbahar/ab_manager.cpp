@@ -7,7 +7,8 @@
 namespace cardhall {
 
 AbManager::AbManager()
-    : RoomModel(E_g_game_type::andar_bahar, cs_com_parent_protocol_type::andar_bahar_push, UIManager::UIAbPanel) {}
+    : RoomModel(E_g_game_type::andar_bahar, cs_com_parent_protocol_type::andar_bahar_push,
+                UIManager::UIAbPanel) {}
 
 void AbManager::ClearRoom() {
     RoomModel::ClearRoom();

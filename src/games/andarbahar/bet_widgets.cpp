@@ -48,10 +48,10 @@ void UIAbBetArea::PlayChoose() {
     light->Show();
     tip->Show();
     _tipAnim = Timeline(this)
-        .Then(Timeline().Then(FadeOut(light, 0.5f)).Then(FadeIn(light, 0.5f)))
-        .With(Timeline().Then(MoveLocalY(tip, 114, 0.2f)).Then(MoveLocalY(tip, 124, 0.2f)))
-        .Loop()
-        .Play();
+                   .Then(Timeline().Then(FadeOut(light, 0.5f)).Then(FadeIn(light, 0.5f)))
+                   .With(Timeline().Then(MoveLocalY(tip, 114, 0.2f)).Then(MoveLocalY(tip, 124, 0.2f)))
+                   .Loop()
+                   .Play();
 }
 
 void UIAbBetArea::StopChoose() {

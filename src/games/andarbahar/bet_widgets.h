@@ -25,7 +25,8 @@ private:
 // The andar or the bahar half of the felt: a place to tap, with a stack of chips for each seat position.
 class UIAbBetArea : public Component {
 public:
-    const cs_ab_side_type sideType = Settings().String("side") == "bahar" ? cs_ab_side_type::bahar : cs_ab_side_type::andar;
+    const cs_ab_side_type sideType =
+        Settings().String("side") == "bahar" ? cs_ab_side_type::bahar : cs_ab_side_type::andar;
 
     void Init(Callback<cs_ab_side_type> clicked);
     void Clear();

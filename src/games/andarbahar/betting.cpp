@@ -72,7 +72,8 @@ void UIAbPanel::PlayOkAnim() {
     if (_okBtnAnim.IsPlaying()) return;
     okSelectImage->SetColor(Color::White);
     okSelectImage->Show();
-    _okBtnAnim = Timeline(this).Then(FadeOut(okSelectImage, 0.3f)).Then(FadeIn(okSelectImage, 0.3f)).Loop().Play();
+    _okBtnAnim =
+        Timeline(this).Then(FadeOut(okSelectImage, 0.3f)).Then(FadeIn(okSelectImage, 0.3f)).Loop().Play();
 }
 
 void UIAbPanel::StopIkAnim() {

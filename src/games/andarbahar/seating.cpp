@@ -30,7 +30,8 @@ void UIAbPanel::ShowPlacedBets() {
         for (const cs_ab_bet& bet : record->bets) {
             if (bet.num == 0) continue;
             AreaOf(bet.type)->AddGold(record->player.id);
-            if (AbManager::IsSelf(record->player.id)) AreaOf(bet.type)->ClickCount(cs_ab_room_state::first_bet) = 1;
+            if (AbManager::IsSelf(record->player.id))
+                AreaOf(bet.type)->ClickCount(cs_ab_room_state::first_bet) = 1;
         }
     }
 }

@@ -21,26 +21,26 @@ void UIAbAnimation::PlayAudit(const cs_ab_audit& audit) {
     const Timeline deliver = PlayWinGold();
 
     _auditAnim = Timeline(&_panel)
-        .Call([this, winner] { AnnounceWinner(*winner); })
-        .Then(FadeIn(winner->light, 0.25f))
-        .Then(FadeOut(winner->light, 0.25f))
-        .Call([winner] { winner->ShowWin(); })
-        .Then(collect)
-        .Then(pay)
-        .Call([this] { Destroy(_lossBetList); })
-        .Pause(0.5f)
-        .Then(deliver)
-        .Call([this, audit] {
-            PayOut(audit);
-            Destroy(_winBetList);
-            _panel.HideResultMarks();
-        })
-        .Then(FoldCards())
-        .Call([this, start] {
-            EndAudit();
-            Log::Info("the settlement took {:.2f} s", Clock::Real() - start);
-        })
-        .Play();
+                     .Call([this, winner] { AnnounceWinner(*winner); })
+                     .Then(FadeIn(winner->light, 0.25f))
+                     .Then(FadeOut(winner->light, 0.25f))
+                     .Call([winner] { winner->ShowWin(); })
+                     .Then(collect)
+                     .Then(pay)
+                     .Call([this] { Destroy(_lossBetList); })
+                     .Pause(0.5f)
+                     .Then(deliver)
+                     .Call([this, audit] {
+                         PayOut(audit);
+                         Destroy(_winBetList);
+                         _panel.HideResultMarks();
+                     })
+                     .Then(FoldCards())
+                     .Call([this, start] {
+                         EndAudit();
+                         Log::Info("the settlement took {:.2f} s", Clock::Real() - start);
+                     })
+                     .Play();
 }
 
 void UIAbAnimation::AnnounceWinner(const UIAbBetArea& winner) {
@@ -52,7 +52,8 @@ void UIAbAnimation::AnnounceWinner(const UIAbBetArea& winner) {
         area->light->Show();
     }
     if (const auto self = _manager.GetSelfServerPlayer(); self && !self->bets.empty()) {
-        SoundManager::Instance().Play(andarbahar::HasBetOn(self->bets, winner.sideType) ? "ab_win" : "ab_loss");
+        SoundManager::Instance().Play(andarbahar::HasBetOn(self->bets, winner.sideType) ? "ab_win"
+                                                                                        : "ab_loss");
     }
     _panel.firstImage->Show();
     _panel.aImage->SetActive(!isBahar);
@@ -62,7 +63,8 @@ void UIAbAnimation::AnnounceWinner(const UIAbBetArea& winner) {
 std::vector<uint32_t> UIAbAnimation::BackersOf(const UIAbBetArea& area) const {
     std::vector<uint32_t> ids;
     for (const auto& record : _manager.ServerPlayers()) {
-        const bool backsIt = andarbahar::TakesPart(record.get()) && andarbahar::HasBetOn(record->bets, area.sideType);
+        const bool backsIt =
+            andarbahar::TakesPart(record.get()) && andarbahar::HasBetOn(record->bets, area.sideType);
         if (backsIt && area.StackOf(record->player.id)) ids.push_back(record->player.id);
     }
     return ids;
@@ -144,7 +146,9 @@ void UIAbAnimation::PayOut(const cs_ab_audit& audit) const {
 Timeline UIAbAnimation::FoldCards() const {
     return Timeline()
         .Call([] { SoundManager::Instance().Play("ab_shoupai"); })
-        .Then(PlayRevert(_panel._firstCard)).With(PlayRevert(_panel._aCard)).With(PlayRevert(_panel._bCard));
+        .Then(PlayRevert(_panel._firstCard))
+        .With(PlayRevert(_panel._aCard))
+        .With(PlayRevert(_panel._bCard));
 }
 
 Timeline UIAbAnimation::PlayRevert(const CommonCard& card) const {

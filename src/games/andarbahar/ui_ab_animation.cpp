@@ -32,7 +32,8 @@ void UIAbAnimation::PlayBet(const cs_ab_bet_update& update, bool isSelfClick) {
     Timeline(&_panel).Then(MoveTo(chip, stack->GetNextPos(), 0.2f)).Call(land).Play();
 }
 
-void UIAbAnimation::PlayDealCard(const Ref<Node>& anchor, const cs_com_card& card, std::function<void()> landed) {
+void UIAbAnimation::PlayDealCard(const Ref<Node>& anchor, const cs_com_card& card,
+                                 std::function<void()> landed) {
     Task& deal = _deals[anchor.Get()];
     deal.Finish();
 
@@ -41,15 +42,19 @@ void UIAbAnimation::PlayDealCard(const Ref<Node>& anchor, const cs_com_card& car
     SoundManager::Instance().Play("ab_send_card");
 
     const Timeline reveal = Timeline()
-        .Pause(0.15f)
-        .Call([flying, card] { flying->InitCard(card); })
-        .Then(Scale(flying, kCardScale, 0.2f));
+                                .Pause(0.15f)
+                                .Call([flying, card] { flying->InitCard(card); })
+                                .Then(Scale(flying, kCardScale, 0.2f));
     deal = Timeline(flying)
-        .Then(MoveTo(flying, anchor->Position(), 0.5f)).With(Scale(flying, kCardScale, 0.5f)).With(Rotate(flying, {0, 0, 0}, 0.4f))
-        .Then(Rotate(flying, {0, 180, 0}, 0.4f)).With(Scale(flying, 0.28f, 0.2f)).With(reveal)
-        .Call(std::move(landed))
-        .Call([flying] { flying->node().Destroy(); })
-        .Play();
+               .Then(MoveTo(flying, anchor->Position(), 0.5f))
+               .With(Scale(flying, kCardScale, 0.5f))
+               .With(Rotate(flying, {0, 0, 0}, 0.4f))
+               .Then(Rotate(flying, {0, 180, 0}, 0.4f))
+               .With(Scale(flying, 0.28f, 0.2f))
+               .With(reveal)
+               .Call(std::move(landed))
+               .Call([flying] { flying->node().Destroy(); })
+               .Play();
 }
 
 }  // namespace cardhall

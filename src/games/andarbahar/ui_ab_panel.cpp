@@ -127,8 +127,11 @@ void UIAbPanel::ShowReadyGame(ServerTimer timer) {
 
 // The hand runs out what is left of a betting phase, and then rests until the clock is stopped.
 void UIAbPanel::PlayAnimTime(float time) {
-    const float from = andarbahar::ClockAngle(time, static_cast<float>(GlobalInt(E_g_global_var::ab_bet_dur)));
-    const auto turn = [this, from](float way) { _timeAnimRect->SetLocalRotation({0, 0, Mix(from, -180.f, way)}); };
+    const float from =
+        andarbahar::ClockAngle(time, static_cast<float>(GlobalInt(E_g_global_var::ab_bet_dur)));
+    const auto turn = [this, from](float way) {
+        _timeAnimRect->SetLocalRotation({0, 0, Mix(from, -180.f, way)});
+    };
     turn(0);
     timeObj->Show();
     _timeAnim = Timeline(this).Then(Animate(this, time, turn)).Play();

@@ -48,7 +48,9 @@ private:
     void OnClickInfo();
 
     // Betting.
-    const Ref<UIAbBetArea>& AreaOf(cs_ab_side_type side) const { return side == cs_ab_side_type::andar ? left : right; }
+    const Ref<UIAbBetArea>& AreaOf(cs_ab_side_type side) const {
+        return side == cs_ab_side_type::andar ? left : right;
+    }
     void InitBetArea();
     void InitBetButtons();
     void SetSelectBetNum(int bet);
@@ -79,7 +81,8 @@ private:
     Ref<UIAbBetArea> left = Bind("left"), right = Bind("right");
     Ref<Node> firstParent = Bind("firstParent"), aParent = Bind("aParent"), bParent = Bind("bParent");
     Ref<Node> firstImage = Bind("firstImage"), aImage = Bind("aImage"), bImage = Bind("bImage");
-    Ref<Node> betItem = Bind("betItem"), dealCard = Bind("dealCard"), cardPile = Bind("cardPile"), goldEndObj = Bind("goldEndObj");
+    Ref<Node> betItem = Bind("betItem"), dealCard = Bind("dealCard"), cardPile = Bind("cardPile"),
+              goldEndObj = Bind("goldEndObj");
     Ref<Node> timeObj = Bind("timeObj"), _timeAnimRect = Bind("_timeAnimRect");
     Ref<Node> watchObj = Bind("watchObj"), waitObj = Bind("waitObj"), buttomBtnsObj = Bind("buttomBtnsObj");
     Ref<ReadyCountdown> startingObj = Bind("startingObj");

@@ -49,7 +49,8 @@ void UIAbPlayer::ShowStake(cs_ab_side_type side, uint64_t amount) {
 void UIAbPlayer::UpdateBetInfo() {
     const cs_ab_player* record = GetServerPlayer();
     if (!record || record->bets.empty()) return ClearAndHideBet();
-    for (const cs_ab_side_type side : {andar, bahar}) ShowStake(side, andarbahar::StakeOn(record->bets, side));
+    for (const cs_ab_side_type side : {andar, bahar})
+        ShowStake(side, andarbahar::StakeOn(record->bets, side));
 }
 
 void UIAbPlayer::UpdateBet(uint64_t num, cs_ab_side_type side, bool isSelfClick) {

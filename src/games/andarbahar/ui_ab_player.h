@@ -37,8 +37,10 @@ private:
     const cs_ab_player* GetServerPlayer() const;
     void ShowStake(cs_ab_side_type side, uint64_t amount);
 
-    Ref<Node> betEffect = Bind("betEffect"), betObj = Bind("betObj"), winObj = Bind("winObj"), lossObj = Bind("lossObj");
-    Ref<Text> betAText = Bind("betAText"), betBText = Bind("betBText"), winText = Bind("winText"), lossText = Bind("lossText");
+    Ref<Node> betEffect = Bind("betEffect"), betObj = Bind("betObj"), winObj = Bind("winObj"),
+              lossObj = Bind("lossObj");
+    Ref<Text> betAText = Bind("betAText"), betBText = Bind("betBText"), winText = Bind("winText"),
+              lossText = Bind("lossText");
     Task _effect;
 };
 

@@ -42,7 +42,8 @@ bool AbRoom::IsBetting() const {
 }
 
 void AbRoom::SendSnapshot(Member& to) {
-    cs_ab_room room{.type = Type, .state = _state, .first_card = _middle, .side_cards = _sideCards, .timer = TimeLeft()};
+    cs_ab_room room{
+        .type = Type, .state = _state, .first_card = _middle, .side_cards = _sideCards, .timer = TimeLeft()};
     for (const Player* player : Everyone()) room.players.push_back(RecordOf(*player));
     if (_state == Phase::audit) room.win_side = _sideCards.back().type;
     to.account->Push(Push::room_update, room);
@@ -78,7 +79,8 @@ void AbRoom::StandUp(Member& member) {
 }
 
 void AbRoom::Sit(Player& player) {
-    if (player.IsSeated() || !CanAffordRound(player) || !Seat(player)) return player.account->Push(Push::sit_error);
+    if (player.IsSeated() || !CanAffordRound(player) || !Seat(player))
+        return player.account->Push(Push::sit_error);
     OnArriving(player);
     Announce(player);
 }
@@ -172,19 +174,23 @@ void AbRoom::CloseBets() {
 }
 
 void AbRoom::DealSideCard() {
-    const cs_ab_card dealt{.type = _sideCards.size() % 2 == 0 ? Side::andar : Side::bahar, .card = Draw(_deck)};
+    const cs_ab_card dealt{.type = _sideCards.size() % 2 == 0 ? Side::andar : Side::bahar,
+                           .card = Draw(_deck)};
     _sideCards.push_back(dealt);
     Broadcast(Push::deal_card, dealt);
 
     const double pause = _server.Setting(E_g_global_var::ab_pause_dur);
     if (dealt.card.num == _middle.num) return Await(1.5 * pause, [this] { Settle(); });
-    if (_sideCards.size() == kOpeningCards) return Await(1.5 * pause, [this] { OpenBets(Phase::second_bet); });
+    if (_sideCards.size() == kOpeningCards)
+        return Await(1.5 * pause, [this] { OpenBets(Phase::second_bet); });
     Await(pause, [this] { DealSideCard(); });
 }
 
 // In single precision, as the client books it.
 uint64_t AbRoom::Payout(uint64_t stake, bool isFirst) const {
-    const auto times = [](uint64_t amount, float factor) { return static_cast<uint64_t>(static_cast<float>(amount) * factor); };
+    const auto times = [](uint64_t amount, float factor) {
+        return static_cast<uint64_t>(static_cast<float>(amount) * factor);
+    };
     const uint64_t gross = isFirst ? times(stake, _row.first_multiple) : stake * _row.multiple;
     return gross - times(gross, _row.charge);
 }

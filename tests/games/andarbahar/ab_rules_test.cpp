@@ -8,7 +8,8 @@ namespace {
 using enum cs_ab_side_type;
 
 TEST(AndarBaharRules, APayoutIsTheReturnLessTheFee) {
-    const g_ab_room_type room{.max_bet = 4'000'000'000, .first_multiple = 0.9f, .multiple = 2, .charge = 0.05f};
+    const g_ab_room_type room{
+        .max_bet = 4'000'000'000, .first_multiple = 0.9f, .multiple = 2, .charge = 0.05f};
     EXPECT_EQ(Payout(room, 1000, true), 855u);
     EXPECT_EQ(Payout(room, 1000, false), 1900u);
     EXPECT_EQ(Payout(room, 11, true), 9u);

@@ -34,7 +34,8 @@ protected:
     }
 
     void Await(cs_ab_room_state state) {
-        Until("the room's state", [&] { return model().state == state; }, 90);
+        Until(
+            "the room's state", [&] { return model().state == state; }, 90);
     }
 
     // Chips are counted from 1, and the areas are "left" and "right".
@@ -50,13 +51,16 @@ protected:
     }
 
     std::string Gold() { return TextOf("Pos1/Money"); }
-    int OwnChips(std::string_view area) { return At(area).Get<UIAbBetArea>()->StackOf(player().Id())->Index(); }
+    int OwnChips(std::string_view area) {
+        return At(area).Get<UIAbBetArea>()->StackOf(player().Id())->Index();
+    }
     int RankAt(std::string_view anchor) { return At(anchor).GetInside<Card>()->Data().num; }
 
     // The position of the player shown on each seat, or 0.
     std::vector<int> Seating() {
         std::vector<int> positions;
-        for (const Ref<Node>& seat : At("Seats").Children()) positions.push_back(model().PosOf(seat->Get<UIAbPlayer>()->Id()));
+        for (const Ref<Node>& seat : At("Seats").Children())
+            positions.push_back(model().PosOf(seat->Get<UIAbPlayer>()->Id()));
         return positions;
     }
 };
@@ -289,7 +293,8 @@ TEST_F(AndarBahar, RandomPlayKeepsTheGoldInStep) {
         if (dice.Chance(0.05)) steps::CutAndRelogin(*this);
         Settle();
         for (bool again = true; again;) {
-            for (auto chips = dice.Between(1, 3); chips > 0; --chips) Throw(dice.Chance(0.8) ? 1 : 2, dice.Chance(0.5) ? "left" : "right");
+            for (auto chips = dice.Between(1, 3); chips > 0; --chips)
+                Throw(dice.Chance(0.8) ? 1 : 2, dice.Chance(0.5) ? "left" : "right");
             again = dice.Chance(0.1);
             if (again) Press("initBtn");
         }
@@ -307,7 +312,8 @@ TEST_F(AndarBahar, RandomPlayKeepsTheGoldInStep) {
         Await(audit);
         Step(5);
         for (const standin::AbPlayer* truth : game().RoomOf(player())->Everyone()) {
-            ASSERT_EQ(model().GetServerPlayer(truth->Id())->gold, truth->account->Gold()) << "round " << round;
+            ASSERT_EQ(model().GetServerPlayer(truth->Id())->gold, truth->account->Gold())
+                << "round " << round;
         }
         Await(ready);
         Step(0.5);

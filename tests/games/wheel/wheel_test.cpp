@@ -44,13 +44,16 @@ protected:
     }
 
     void AwaitSecondsLeft(int seconds) {
-        Until("the countdown", [&] { return TextOf("TimeLabel") == fmt::format("<color=#ff0000>{}</color>", seconds); });
+        Until("the countdown",
+              [&] { return TextOf("TimeLabel") == fmt::format("<color=#ff0000>{}</color>", seconds); });
     }
 
-    void PushInfo(cs_dwcp_status status, uint64_t round, uint8_t winner, uint32_t seconds, std::vector<cs_dwcp_bet> bets = {}) {
+    void PushInfo(cs_dwcp_status status, uint64_t round, uint8_t winner, uint32_t seconds,
+                  std::vector<cs_dwcp_bet> bets = {}) {
         const cs_com_timer timer{.ts = server().Clock.Stamp(), .dur = seconds};
         const cs_dwcp_game next{.status = status, .round = round, .win_id = winner, .timer = timer};
-        player().Push(cs_game_dwcp_push_type::room_info_update, cs_dwcp_info{.bet_list = std::move(bets), .game = next});
+        player().Push(cs_game_dwcp_push_type::room_info_update,
+                      cs_dwcp_info{.bet_list = std::move(bets), .game = next});
         Settle();
     }
 
@@ -64,8 +67,9 @@ TEST_F(Wheel, AWinPaysEachClassItsMultiple) {
     Stake(*this, 50, kBlueFrog);
     Stake(*this, 100, kRedFrog);
     Confirm();
-    EXPECT_THAT(server().Bodies(Request::bet), ElementsAre(Hex("02     01 64 00 00 00 00 00 00 00 00 00 00 00"
-                                                               "       05 32 00 00 00 00 00 00 00 00 00 00 00")));
+    EXPECT_THAT(server().Bodies(Request::bet),
+                ElementsAre(Hex("02     01 64 00 00 00 00 00 00 00 00 00 00 00"
+                                "       05 32 00 00 00 00 00 00 00 00 00 00 00")));
     EXPECT_FALSE(IsEnabled("UIDwcpPanel/ReturnBtn"));
 
     // Only what has been added since goes out with the second OK.
@@ -206,8 +210,11 @@ TEST_F(Wheel, ARepeatedAuditLeavesTheSpinAloneAndAnUnknownWinnerIsLeftBlank) {
 
 TEST_F(Wheel, TheRulesShowWhatLinesThereAreAndAskNothingOnClosing) {
     Click("UIDwcpPanel/HelpBtn");
-    EXPECT_THAT(Texts("Examples", "content3"), ElementsAre("Pays 3x your stake", "Pays 1.5x your stake", "Pays 1x your stake"));
-    At("Examples/item").Get<UIDwcpHelpItem>()->Init({.content = "dwcp_reset", .bet_id = 99, .result_id = kRedFrog});
+    EXPECT_THAT(Texts("Examples", "content3"),
+                ElementsAre("Pays 3x your stake", "Pays 1.5x your stake", "Pays 1x your stake"));
+    At("Examples/item")
+        .Get<UIDwcpHelpItem>()
+        ->Init({.content = "dwcp_reset", .bet_id = 99, .result_id = kRedFrog});
     EXPECT_EQ(TextOf("Examples/content3"), "");
 
     Click("ResultAndHelp/CloseBtn");
