@@ -23,7 +23,7 @@ WebAnswer AnswerSocial(std::string_view path) {
     if (user.empty()) return {kNotFound, "no such user"};
     if (rest.empty()) return {.body = fmt::format(R"({{"name":"{}","id":"{}"}})", kNames[person], user)};
 
-    const auto portrait = ReadAsset(fmt::format("Sprites/icons/icon_{}", person + 1), ".png");
+    const auto portrait = ReadAsset(fmt::format("Portraits/icon_{}", person + 1), ".png");
     if (rest == "/picture" && portrait) return {.body = *portrait};
     return {kNotFound, "no such page"};
 }

@@ -71,11 +71,14 @@ class Drawing:
         self.document = Element("svg", attributes, [Element("defs", {}, list(self._needed.values())), *body])
 
     def render(self):
+        return pack(self.render_png())
+
+    def render_png(self):
         try:
             for element in self.document.walk():
                 if element.tag in ("emoji", "icon"):
                     _place_figure(element)
-            return pack(run("rsvg-convert", stdin=self.document.xml().encode()))
+            return run("rsvg-convert", stdin=self.document.xml().encode())
         except ToolError as error:
             raise self._source.error(error) from None
 

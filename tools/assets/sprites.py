@@ -8,6 +8,8 @@ from output import code_version
 from sources import Element, find, read_xml, to_text
 
 INHERITED = ("set", "size", "scale", "origin", "slice")
+# The stand-in serves these as the social network's profile pictures, which arrive as PNG like real ones.
+PORTRAIT_SET = "icons"
 FIGURE_NAME = re.compile(r'"(symbol|emoji)/([^"\s${}]+)"')
 
 
@@ -26,6 +28,8 @@ def build(project, output):
         row = [set_name, name, *view_box(sprite)[2:], *drawing.pixels, *(borders * 4)[:4]]
         index.append("\t".join(map(to_text, row)) + "\n")
         output.make(f"Sprites/{full_name}.pixels", (version, drawing.document.xml()), drawing.render)
+        if set_name == PORTRAIT_SET:
+            output.make(f"Portraits/{name}.png", (version, drawing.document.xml()), drawing.render_png)
     output.write("Sprites/index.tsv", "".join(index))
     return sets
 
