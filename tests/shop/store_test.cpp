@@ -115,15 +115,21 @@ TEST_F(Shop, APaymentMadeWhileOfflineIsVerifiedAfterTheRelogin) {
     ExpectBalances(20000, 220);
 }
 
-// The frames of a purchase: order, order id, receipt, diamonds, verdict.
-class CutPurchase : public Shop, public testing::WithParamInterface<int> {};
+// The frames of a purchase: order, order id, receipt, diamonds, verdict. The shop may close before the
+// payment.
+class CutPurchase : public Shop, public testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(CutPurchase, IsCreditedOnceIfItWasPaid) {
+    const auto [frames, closesShop] = GetParam();
     Press({"Product1/OrderBtn"});
-    server().Faults.CutAfterFrames = GetParam();
+    server().Faults.CutAfterFrames = frames;
     Press({"Detail/OkBtn"});
     const bool paid = Sees("SimulatedSheet");
-    EXPECT_EQ(paid, GetParam() > 1);
+    EXPECT_EQ(paid, frames > 1);
+    if (closesShop) {
+        UIManager::Instance().OpenPanel(UIManager::UIMain);
+        UIManager::Instance().ClosePanel(UIManager::UIShop);
+    }
     if (paid) Pay();
 
     Step(5);
@@ -136,7 +142,7 @@ TEST_P(CutPurchase, IsCreditedOnceIfItWasPaid) {
     EXPECT_EQ(Spinners(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterFrame, CutPurchase, testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(AfterFrame, CutPurchase, testing::Combine(testing::Range(1, 6), testing::Bool()));
 
 TEST_F(Shop, ARechargeIsPaidRecordedAndRefundedWhenItFails) {
     Press({"mobileToggle", "Recharge1/MobileBtn"});
@@ -169,6 +175,7 @@ TEST_F(Shop, HidesItsRechargeTabsWhenTheServerSaysSo) {
     player().Push(Push::update_phone_bill_state, cs_com_bool{.b = false});
     Press({"UIShop/ReturnBtn", "UIMain/ActiveBtn"});
     EXPECT_EQ(TextOf("UIActivity/Desc"), "Get 100% extra on your first purchase!");
+    ExpectBalances(20000, 120);
     Press({"LookBtn"});
     EXPECT_TRUE(Sees("Product1") && !Sees("UIActivity"));
     EXPECT_FALSE(Sees("mobileToggle") || Sees("recordToggle"));
