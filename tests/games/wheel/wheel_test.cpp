@@ -191,6 +191,25 @@ TEST_F(Wheel, AReconnectEndsTheSpinAndTheRejoinPlaysTheRest) {
     EXPECT_EQ(Spinners(), 0);
 }
 
+// Left set, the flag would keep the chips off at the next visit, whose first rounds bring no spin.
+TEST_F(Wheel, LeavingDuringASpinStopsItAndTheNextVisitCanStake) {
+    Until("Needle");
+    const auto& sounds = platform().soundsPlayed;
+    const size_t spinSource =
+        std::ranges::find(sounds, "surpluetime", &VirtualPlatform::PlayedSound::name)->source;
+    Click("UIDwcpPanel/ReturnBtn");
+    Settle();
+    EXPECT_TRUE(Sees("UIMain"));
+    EXPECT_FALSE(DwcpManager::Instance().IsAuditing);
+    EXPECT_EQ(platform().audioSources.at(spinSource).clip, "");
+
+    Step(9);
+    steps::EnterRoom(*this, E_g_game_type::dongwu_caipiao, 1);
+    AwaitBetting(*this);
+    Stake(*this, 50, kRedFrog);
+    EXPECT_THAT(Texts("RedParent", "valueLabel"), ElementsAre("+50", "", "", ""));
+}
+
 TEST_F(Wheel, ARepeatedAuditLeavesTheSpinAloneAndAnUnknownWinnerIsLeftBlank) {
     const std::vector<cs_dwcp_bet> bets{{.id = 99, .num = 10, .multiple = 2}};
     PushInfo(cs_dwcp_status::audit, 1, 99, 3, bets);
