@@ -1,5 +1,6 @@
 #include "core/event_manager.h"
 
+#include "engine/stage.h"
 #include "tests/support/journey.h"
 
 namespace cardhall {
@@ -15,6 +16,25 @@ struct Screen : Tracked {
     void OnMaybe(const std::string* text) { heard.push_back(text ? *text : "none"); }
 
     std::vector<std::string> heard;
+};
+
+// A screen that closes itself when it hears the event, and then goes on using its own parts.
+class ClosingScreen : public Component {
+public:
+    explicit ClosingScreen(std::vector<std::string>& heard) : _heard(heard) {}
+
+    void OnCreate() override {
+        EventManager::Subscribe(kEvent, this, &ClosingScreen::OnClose);
+        EventManager::Subscribe(kEvent, this, &ClosingScreen::OnAfterClosing);
+    }
+    void OnClose() {
+        node().Destroy();
+        _heard.push_back("closed " + node().Require("Label").Name());
+    }
+    void OnAfterClosing() { _heard.emplace_back("heard after closing"); }
+
+private:
+    std::vector<std::string>& _heard;
 };
 
 class EventBus : public Journey {
@@ -66,6 +86,21 @@ TEST_F(EventBus, NeitherAFailingHandlerNorAnOwnerThatHasGoneStopsTheRest) {
     EXPECT_THAT(screen.heard, ElementsAre("anything"));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("事件错误: rummy_choose_cards")));
     EXPECT_EQ(EventManager::Count(), before + 3);
+}
+
+TEST_F(EventBus, AScreenMayCloseItselfInItsHandlerAndHearsNothingMore) {
+    const size_t before = EventManager::Count();
+    Node& panel = stage().Root().AddChild<Node>("Panel");
+    panel.AddChild<Node>("Label");
+    const Ref<ClosingScreen> closing = panel.Add<ClosingScreen>(screen.heard);
+    EventManager::Subscribe(kEvent, &screen, &Screen::OnAnything);
+
+    EventManager::Notify(kEvent);
+    EXPECT_FALSE(closing);
+    EXPECT_EQ(EventManager::Count(), before + 1);
+    StepFrame();
+    EventManager::Notify(kEvent);
+    EXPECT_THAT(screen.heard, ElementsAre("closed Label", "anything", "anything"));
 }
 
 }  // namespace
