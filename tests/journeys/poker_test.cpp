@@ -273,6 +273,29 @@ TEST_F(Poker, ASecondSnapshotKeepsTheBetsAndReplacesTheBoard) {
     EXPECT_FALSE(PokerManager::Instance().GetPlayer(7)) << "no seat has that position";
 }
 
+TEST_F(Poker, PushesQueuedBeforeATableChangeDoNotReachTheNextTable) {
+    SitDown();
+    Peek();
+    StayIn();
+    AwaitTurn();
+    Bytes frames = BuildFrame(Push::change_room, Encode(cs_com_error{}));
+    for (const Bytes& late :
+         {BuildFrame(Push::flop_cards, Encode(cs_poker_cards{.cards = standin::Cards("2C 3C")})),
+          BuildFrame(Push::bet_update,
+                     Encode(cs_poker_bet{
+                         .player_id = player().Id(), .bet = 5000, .state = cs_poker_bet_state::raise}))}) {
+        frames.insert(frames.end(), late.begin(), late.end());
+    }
+    server().Inject(frames);
+    Until("UIComonChangeDesk");
+    UntilGone("UIComonChangeDesk", 3);
+    Step(0.5);
+
+    EXPECT_EQ(CardsAt("board").size(), room().Hand()->Board().size());
+    EXPECT_EQ(TextOf("totalBetText"), Util::FormatGold(room().Hand()->Pot()));
+    ExpectTrueStacks();
+}
+
 TEST_F(Poker, OddPushesDoNoHarm) {
     server().Faults.DropFrames.insert(Push::state_update);
     SitDown();
