@@ -1,3 +1,4 @@
+#include "games/poker/audit_data.h"
 #include "net/local_player.h"
 #include "tests/journeys/poker_journey.h"
 
@@ -5,6 +6,7 @@ namespace cardhall {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class Poker : public PokerJourney {};
@@ -169,6 +171,42 @@ TEST_F(Poker, TheWinnerOfTwoPotsIsCreditedOnce) {
     EXPECT_EQ(TextOf("Pos1/Money"), "22,000");
 }
 
+TEST_F(Poker, TheLosersChipsAreSharedOutAmongTheWinners) {
+    SitDown();
+    Peek();
+    const PokerManager& model = PokerManager::Instance();
+    std::vector<uint32_t> others;
+    for (const auto& record : model.ServerPlayers()) {
+        if (!PokerManager::IsSelf(record->player.id)) others.push_back(record->player.id);
+    }
+    ASSERT_EQ(others.size(), 2u);
+    const auto chipsAt = [&](uint32_t id, int count) {
+        const Ref<Node> pile = model.GetPlayer(id)->betPos;
+        pile->DestroyChildren();
+        for (int i = 0; i < count; ++i) pile->AddChild();
+        return pile->Children();
+    };
+    const auto potFor = [](const std::vector<uint32_t>& winners) {
+        cs_poker_audit audit{.list = {{.list = winners}}};
+        for (const uint32_t id : winners) audit.players.push_back({.player_id = id});
+        return audit;
+    };
+
+    // Chips that the first winner takes are still there for the second.
+    chipsAt(player().Id(), 0);
+    chipsAt(others[1], 0);
+    const std::vector<Ref<Node>> lost = chipsAt(others[0], 10);
+    AuditData split(potFor({player().Id(), others[1]}), model);
+    EXPECT_THAT(split.TakeLosersChips(), ElementsAreArray(lost.begin(), lost.begin() + 5));
+    EXPECT_THAT(split.TakeLosersChips(), ElementsAreArray(lost));
+
+    // The losers give from the last in the room's order to the first.
+    std::vector<Ref<Node>> given = chipsAt(others[1], 6);
+    std::ranges::copy(chipsAt(others[0], 4), std::back_inserter(given));
+    AuditData alone(potFor({player().Id()}), model);
+    EXPECT_THAT(alone.TakeLosersChips(), ElementsAreArray(given));
+}
+
 TEST_F(Poker, EqualHandsSplitThePot) {
     SitDown("AC KD AS KH 3C 2D AD KS 9H 7C JD");
     Peek();
@@ -271,6 +309,29 @@ TEST_F(Poker, ASecondSnapshotKeepsTheBetsAndReplacesTheBoard) {
     EXPECT_FALSE(Sees("checkBtn"));
     EXPECT_EQ(TextOf("callText"), "200");
     EXPECT_FALSE(PokerManager::Instance().GetPlayer(7)) << "no seat has that position";
+}
+
+TEST_F(Poker, PushesQueuedBeforeATableChangeDoNotReachTheNextTable) {
+    SitDown();
+    Peek();
+    StayIn();
+    AwaitTurn();
+    Bytes frames = BuildFrame(Push::change_room, Encode(cs_com_error{}));
+    for (const Bytes& late :
+         {BuildFrame(Push::flop_cards, Encode(cs_poker_cards{.cards = standin::Cards("2C 3C")})),
+          BuildFrame(Push::bet_update,
+                     Encode(cs_poker_bet{
+                         .player_id = player().Id(), .bet = 5000, .state = cs_poker_bet_state::raise}))}) {
+        frames.insert(frames.end(), late.begin(), late.end());
+    }
+    server().Inject(frames);
+    Until("UIComonChangeDesk");
+    UntilGone("UIComonChangeDesk", 3);
+    Step(0.5);
+
+    EXPECT_EQ(CardsAt("board").size(), room().Hand()->Board().size());
+    EXPECT_EQ(TextOf("totalBetText"), Util::FormatGold(room().Hand()->Pot()));
+    ExpectTrueStacks();
 }
 
 TEST_F(Poker, OddPushesDoNoHarm) {
