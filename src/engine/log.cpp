@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace cardhall::Log {
 namespace {
@@ -12,6 +13,19 @@ std::map<int, std::shared_ptr<Handler>> handlers;
 int lastId = 0;
 
 }  // namespace
+
+std::string WithoutMarkup(std::string_view text) {
+    constexpr std::string_view kInvisibleSpace = "\u200b";
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        plain += text[at];
+        const std::string_view rest = text.substr(at + 1);
+        if (text[at] == '<' && (rest.starts_with("color=") || rest.starts_with("/color>")))
+            plain += kInvisibleSpace;
+    }
+    return plain;
+}
 
 void Write(const LogEntry& entry) {
     // Handlers come and go during the walk, so each is looked up afresh and held while it runs.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace cardhall {
 
@@ -22,19 +23,42 @@ namespace Log {
 
 void Write(const LogEntry& entry);
 
+// A text argument, such as a player's name, goes into an entry with its colour tags broken, so that only the
+// format's own tags colour the console.
+struct Verbatim {
+    std::string_view text;
+};
+
+// The text with an invisible space after the '<' of each colour tag.
+std::string WithoutMarkup(std::string_view text);
+
+template <class T>
+decltype(auto) AsArgument(const T& value) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return Verbatim{value};
+    } else {
+        return (value);
+    }
+}
+
+template <class... Arguments>
+std::string ComposeOf(fmt::string_view format, const Arguments&... arguments) {
+    return fmt::vformat(format, fmt::make_format_args(arguments...));
+}
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write({Severity::Info, fmt::format(format, std::forward<Args>(args)...)});
+    Write({Severity::Info, ComposeOf(fmt::string_view(format), AsArgument(args)...)});
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write({Severity::Warning, fmt::format(format, std::forward<Args>(args)...)});
+    Write({Severity::Warning, ComposeOf(fmt::string_view(format), AsArgument(args)...)});
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write({Severity::Error, fmt::format(format, std::forward<Args>(args)...)});
+    Write({Severity::Error, ComposeOf(fmt::string_view(format), AsArgument(args)...)});
 }
 
 // Runs a callback; an exception that escapes it is logged, and the caller goes on.
@@ -61,3 +85,11 @@ private:
 
 }  // namespace Log
 }  // namespace cardhall
+
+template <>
+struct fmt::formatter<cardhall::Log::Verbatim> : fmt::formatter<std::string_view> {
+    auto format(const cardhall::Log::Verbatim& verbatim, fmt::format_context& context) const {
+        const std::string plain = cardhall::Log::WithoutMarkup(verbatim.text);
+        return fmt::formatter<std::string_view>::format(plain, context);
+    }
+};

@@ -121,5 +121,20 @@ TEST_F(DebugConsole, ListsEntriesShowsTheirDetailAndEmptiesWhenFull) {
     EXPECT_THAT(TextOf("ConsolePanel/Detail/Content"), HasSubstr("broken"));
 }
 
+TEST_F(DebugConsole, ColoursOnlyByTheTagsOfOurOwnFormats) {
+    StepFrame();
+    const std::string name = "<color=#00ff00>Admin</color>";
+    Log::Info("<color=#00FF7F>{0} {1}</color>", "joined:", name);
+    Step(0.2);
+    Click("ConsolePanel/Open");
+    Click(*At("ConsolePanel/Console/Content").Child(Rows() - 1));
+
+    const std::string shown = TextOf("ConsolePanel/Detail/Content");
+    EXPECT_THAT(shown, HasSubstr("<color=#00FF7F>joined: "));
+    EXPECT_THAT(shown, Not(HasSubstr("<color=#00ff00>")));
+    EXPECT_THAT(shown, Not(HasSubstr("Admin</color>")));
+    EXPECT_EQ(Log::WithoutMarkup("a < b, <colour>"), "a < b, <colour>");
+}
+
 }  // namespace
 }  // namespace cardhall
