@@ -26,11 +26,16 @@ protected:
             Click(open[_dice.Index(open.size())]);
     }
 
+    // Frame by frame, no face on screen may read back to front.
     void Wait(double seconds) {
-        for (constexpr double kLongFrame = 0.05; seconds > 0; seconds -= kLongFrame) StepFrame(kLongFrame);
+        for (constexpr double kLongFrame = 0.05; seconds > 0; seconds -= kLongFrame) {
+            StepFrame(kLongFrame);
+            if (_mirrored == 0) _mirrored = MirroredFaces();
+        }
     }
 
     standin::Dice _dice{static_cast<uint64_t>(GetParam())};
+    int _mirrored = 0;
 };
 
 TEST_P(TeenPattiSoak, RandomClicksKeepTheGoldTrue) {
@@ -44,6 +49,7 @@ TEST_P(TeenPattiSoak, RandomClicksKeepTheGoldTrue) {
         ExpectTrueGold();
         EXPECT_EQ(Me().Ps.gold, Player().Gold());
         EXPECT_EQ(UIManager::Instance().ConnectCount(), 0);
+        EXPECT_EQ(std::exchange(_mirrored, 0), 0) << "a mirrored face in the round before";
 
         for (int waits = 0; Table().GetState() != State::audit; ++waits) {
             ASSERT_LT(waits, 3000);
