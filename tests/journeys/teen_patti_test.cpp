@@ -279,6 +279,7 @@ TEST_P(TeenPattiReconnect, RebuildsTheTable) {
 
     ASSERT_EQ(Table().GetState(), Cut());
     EXPECT_EQ(TeenPattiManager::Instance().Status, Cut());
+    EXPECT_EQ(MirroredFaces(), 0);
     ExpectTrueGold();
     EXPECT_EQ(Sees("Empty"), Cut() == State::waiting);
     EXPECT_EQ(Sees("AgreeBtn"), Cut() == State::side_card_request);

@@ -47,6 +47,16 @@ protected:
         return faces;
     }
 
+    // Faces on screen that read back to front.
+    int MirroredFaces() {
+        int mirrored = 0;
+        for (Node* node : VisibleNodes()) {
+            const bool isFace = node->Name() == "FontObj" && node->Parent() && node->Parent()->Get<Card>();
+            if (isFace && node->WorldPlacement().basis[0].x < 0) ++mirrored;
+        }
+        return mirrored;
+    }
+
     bool Heard(std::string_view sound) {
         return std::ranges::any_of(platform().soundsPlayed,
                                    [&](const auto& played) { return played.name == sound; });
