@@ -139,8 +139,9 @@ void UIRummyPlayer::PlayAudit(uint64_t winGold, std::function<void()> call) {
     const Ref<Node> pool = _panel->goldPoolObj;
     _winObj = NewMoney(winGold, pool->Position());
 
-    const bool awaitsPenalties = std::ranges::any_of(RummyManager::Instance().Players(),
-                                                     [](const auto& seat) { return seat->isPlaying(); });
+    bool awaitsPenalties = false;
+    RummyManager::Instance().ExcutePlayer(
+        [&](const UIRummyPlayer& seat) { awaitsPenalties |= seat.isPlaying(); });
     const auto collect = [this, winGold] {
         if (const auto record = GetPlayer()) record->gold += winGold;
         UpdateGold();
