@@ -1,3 +1,4 @@
+#include "games/rummy/card.h"
 #include "tests/journeys/rummy_journey.h"
 
 namespace cardhall {
@@ -384,6 +385,55 @@ TEST_F(Rummy, ThePopupsListThePileAndTheRules) {
     Settle();
     EXPECT_EQ(TextOf("maxWinningsValue"), "4,000");
     EXPECT_THAT(TextOf("UIRummyTips/tipText"), HasSubstr("800"));
+}
+
+TEST_F(Rummy, AResultPutsTheWinnerFirstAndSpacesTheGroupsByTheirCount) {
+    using enum cs_rummy_group_type;
+    StartDeal();
+    struct Laid {
+        uint8_t id;
+        cs_rummy_group_type type;
+        std::string_view cards;
+    };
+    const auto audit = [](const cs_rummy_player& player, std::vector<Laid> laid, bool isWin) {
+        cs_rummy_audit audit{.player = player.player, .point = 9, .is_win = isWin, .gold = 90};
+        for (const Laid& group : laid)
+            audit.groups.push_back({.id = group.id, .type = group.type, .cards = RummyCardsOf(group.cards)});
+        return audit;
+    };
+    player().Push(
+        Push::audit_update,
+        cs_rummy_audit_list{.list = {audit(*Model().GetSelfServerPlayer(),
+                                           {{1, impure_sequence, "4C 5C *"}, {2, none, "9D"}}, false),
+                                     audit(*Model().GetServerPlayer(Rival()),
+                                           {{0, pure_sequence, "2H 3H 4H"},
+                                            {1, impure_sequence, "7S 8S *'"},
+                                            {2, pure_set, "QC QD QS"},
+                                            {3, none, "5D 6D"},
+                                            {4, none, "KH KS"}},
+                                           true)}});
+    Until("UIRummyReslut/Row2");
+
+    // The card's x, and the colours of the group labels.
+    const auto row = [this](int number) {
+        std::vector<float> xs;
+        std::vector<std::string> labels;
+        for (Node* node : VisibleNodes(fmt::format("Row{}/cardParent", number))) {
+            if (node->Get<UIRummyCard>()) xs.push_back(node->LocalPosition().x);
+            if (node->Name() == "cardType") labels.push_back(node->Get<Image>()->GetSprite()->name);
+        }
+        return std::pair(xs, labels);
+    };
+    const auto [winner, winnerLabels] = row(1);
+    const auto [loser, loserLabels] = row(2);
+    ASSERT_EQ(winner.size(), 13u);
+    ASSERT_EQ(loser.size(), 4u);
+    EXPECT_FLOAT_EQ(winner[3] - winner[2], 30 + 34) << "five groups stand closer";
+    EXPECT_FLOAT_EQ(loser[3] - loser[2], 30 + 40);
+    EXPECT_FLOAT_EQ(loser[0] - winner[0], -40) << "a first group id above 0 starts a step to the left";
+    EXPECT_THAT(winnerLabels, ElementsAre("card_green", "card_green", "card_green"));
+    EXPECT_THAT(loserLabels, ElementsAre("card_yellow")) << "no pure sequence";
+    EXPECT_FALSE(Sees("Row2/winObj"));
 }
 
 TEST_F(Rummy, ALatecomerWaitsForTheNextDeal) {
