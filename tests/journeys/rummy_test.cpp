@@ -1,3 +1,4 @@
+#include "core/hindi_corrector.h"
 #include "games/rummy/card.h"
 #include "tests/journeys/rummy_journey.h"
 
@@ -401,17 +402,17 @@ TEST_F(Rummy, AResultPutsTheWinnerFirstAndSpacesTheGroupsByTheirCount) {
             audit.groups.push_back({.id = group.id, .type = group.type, .cards = RummyCardsOf(group.cards)});
         return audit;
     };
-    player().Push(
-        Push::audit_update,
-        cs_rummy_audit_list{.list = {audit(*Model().GetSelfServerPlayer(),
-                                           {{1, impure_sequence, "4C 5C *"}, {2, none, "9D"}}, false),
-                                     audit(*Model().GetServerPlayer(Rival()),
-                                           {{0, pure_sequence, "2H 3H 4H"},
-                                            {1, impure_sequence, "7S 8S *'"},
-                                            {2, pure_set, "QC QD QS"},
-                                            {3, none, "5D 6D"},
-                                            {4, none, "KH KS"}},
-                                           true)}});
+    cs_rummy_audit_list result{.list = {audit(*Model().GetSelfServerPlayer(),
+                                              {{1, impure_sequence, "4C 5C *"}, {2, none, "9D"}}, false),
+                                        audit(*Model().GetServerPlayer(Rival()),
+                                              {{0, pure_sequence, "2H 3H 4H"},
+                                               {1, impure_sequence, "7S 8S *'"},
+                                               {2, pure_set, "QC QD QS"},
+                                               {3, none, "5D 6D"},
+                                               {4, none, "KH KS"}},
+                                              true)}};
+    result.list[1].player.name = "अर्जुन";
+    player().Push(Push::audit_update, result);
     Until("UIRummyReslut/Row2");
 
     // The card's x, and the colours of the group labels.
@@ -434,6 +435,7 @@ TEST_F(Rummy, AResultPutsTheWinnerFirstAndSpacesTheGroupsByTheirCount) {
     EXPECT_THAT(winnerLabels, ElementsAre("card_green", "card_green", "card_green"));
     EXPECT_THAT(loserLabels, ElementsAre("card_yellow")) << "no pure sequence";
     EXPECT_FALSE(Sees("Row2/winObj"));
+    EXPECT_EQ(TextOf("Row1/name"), HindiCorrector::Correct("अर्जुन"));
 }
 
 TEST_F(Rummy, ALatecomerWaitsForTheNextDeal) {

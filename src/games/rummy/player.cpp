@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/scene_util.h"
+#include "core/server_text.h"
 #include "core/sound_manager.h"
 #include "games/rummy/panel.h"
 #include "tables/table_manager.h"
@@ -34,6 +35,7 @@ void UIRummyPlayer::UpdatePlayer() {
     const auto record = GetPlayer();
     if (!record) return Hide();
     ShowPlayer(record->player);
+    Name->SetText(Util::ConvertNameToIndia(record->player.name));
     SetDroped(record->is_drop);
     UpdateGold();
 }
