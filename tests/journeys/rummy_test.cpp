@@ -357,6 +357,12 @@ TEST_F(Rummy, OddPushesLeaveTheTableSound) {
     EXPECT_EQ(table.PileTop(), Id("AH"));
     EXPECT_FALSE(Model().dontDragCard);
 
+    const cs_rummy_audit unwon{.player = Model().GetSelfServerPlayer()->player, .gold = 50};
+    player().Push(Push::audit_update, cs_rummy_audit_list{.list = {unwon}});
+    Step(4);
+    EXPECT_FALSE(Sees("UIRummyReslut"));
+    EXPECT_EQ(Model().winPlayer, 0u);
+
     Model().roomInfo.per_num = 100'000'000;
     player().Push(
         Push::loss_player,
