@@ -1,3 +1,5 @@
+#include "core/hindi_corrector.h"
+#include "games/rummy/card.h"
 #include "tests/journeys/rummy_journey.h"
 
 namespace cardhall {
@@ -355,6 +357,12 @@ TEST_F(Rummy, OddPushesLeaveTheTableSound) {
     EXPECT_EQ(table.PileTop(), Id("AH"));
     EXPECT_FALSE(Model().dontDragCard);
 
+    const cs_rummy_audit unwon{.player = Model().GetSelfServerPlayer()->player, .gold = 50};
+    player().Push(Push::audit_update, cs_rummy_audit_list{.list = {unwon}});
+    Step(4);
+    EXPECT_FALSE(Sees("UIRummyReslut"));
+    EXPECT_EQ(Model().winPlayer, 0u);
+
     Model().roomInfo.per_num = 100'000'000;
     player().Push(
         Push::loss_player,
@@ -384,6 +392,56 @@ TEST_F(Rummy, ThePopupsListThePileAndTheRules) {
     Settle();
     EXPECT_EQ(TextOf("maxWinningsValue"), "4,000");
     EXPECT_THAT(TextOf("UIRummyTips/tipText"), HasSubstr("800"));
+}
+
+TEST_F(Rummy, AResultPutsTheWinnerFirstAndSpacesTheGroupsByTheirCount) {
+    using enum cs_rummy_group_type;
+    StartDeal();
+    struct Laid {
+        uint8_t id;
+        cs_rummy_group_type type;
+        std::string_view cards;
+    };
+    const auto audit = [](const cs_rummy_player& player, std::vector<Laid> laid, bool isWin) {
+        cs_rummy_audit audit{.player = player.player, .point = 9, .is_win = isWin, .gold = 90};
+        for (const Laid& group : laid)
+            audit.groups.push_back({.id = group.id, .type = group.type, .cards = RummyCardsOf(group.cards)});
+        return audit;
+    };
+    cs_rummy_audit_list result{.list = {audit(*Model().GetSelfServerPlayer(),
+                                              {{1, impure_sequence, "4C 5C *"}, {2, none, "9D"}}, false),
+                                        audit(*Model().GetServerPlayer(Rival()),
+                                              {{0, pure_sequence, "2H 3H 4H"},
+                                               {1, impure_sequence, "7S 8S *'"},
+                                               {2, pure_set, "QC QD QS"},
+                                               {3, none, "5D 6D"},
+                                               {4, none, "KH KS"}},
+                                              true)}};
+    result.list[1].player.name = "अर्जुन";
+    player().Push(Push::audit_update, result);
+    Until("UIRummyReslut/Row2");
+
+    // The card's x, and the colours of the group labels.
+    const auto row = [this](int number) {
+        std::vector<float> xs;
+        std::vector<std::string> labels;
+        for (Node* node : VisibleNodes(fmt::format("Row{}/cardParent", number))) {
+            if (node->Get<UIRummyCard>()) xs.push_back(node->LocalPosition().x);
+            if (node->Name() == "cardType") labels.push_back(node->Get<Image>()->GetSprite()->name);
+        }
+        return std::pair(xs, labels);
+    };
+    const auto [winner, winnerLabels] = row(1);
+    const auto [loser, loserLabels] = row(2);
+    ASSERT_EQ(winner.size(), 13u);
+    ASSERT_EQ(loser.size(), 4u);
+    EXPECT_FLOAT_EQ(winner[3] - winner[2], 30 + 34) << "five groups stand closer";
+    EXPECT_FLOAT_EQ(loser[3] - loser[2], 30 + 40);
+    EXPECT_FLOAT_EQ(loser[0] - winner[0], -40) << "a first group id above 0 starts a step to the left";
+    EXPECT_THAT(winnerLabels, ElementsAre("card_green", "card_green", "card_green"));
+    EXPECT_THAT(loserLabels, ElementsAre("card_yellow")) << "no pure sequence";
+    EXPECT_FALSE(Sees("Row2/winObj"));
+    EXPECT_EQ(TextOf("Row1/name"), HindiCorrector::Correct("अर्जुन"));
 }
 
 TEST_F(Rummy, ALatecomerWaitsForTheNextDeal) {

@@ -37,6 +37,7 @@ public:
     void AddGroup();
     const std::vector<uint8_t>& GetChooseCard() const { return _chooseCard; }
     int ChooseCount() const { return static_cast<int>(_chooseCard.size()); }
+    bool isChooseCard(uint8_t id) const { return std::ranges::count(_chooseCard, id) > 0; }
 
     bool CanDiscard() const { return _cardDic.size() == DISCARDNUM; }
     // Null for a card that the hand lacks.

@@ -31,6 +31,16 @@ void RummyManager::LeaveRoom(uint32_t playerId) {
     if (IsSelf(playerId)) OnOwnLeave(ToByte(cs_com_leave_room_status::none));
 }
 
+void RummyManager::ExcuteServerPlayer(const std::function<void(cs_rummy_player&)>& call) const {
+    for (const RecordPtr& player : ServerPlayers()) call(*player);
+}
+
+void RummyManager::ExcutePlayer(const std::function<void(UIRummyPlayer&)>& call) const {
+    for (const Ref<UIRummyPlayer>& seat : Players()) {
+        if (seat) call(*seat);
+    }
+}
+
 rummy::Face RummyManager::FaceOf(uint8_t card) const {
     const g_rummy_card* row = Tables().RummyCard.GetCard(card);
     const g_rummy_card* cut = Tables().RummyCard.GetCard(specialCard);

@@ -40,6 +40,10 @@ public:
     // Takes the player out of the room. The own one goes back to the lobby.
     void LeaveRoom(uint32_t playerId);
 
+    // Run `call` on every player record of the room, or on every seat that still shows a player.
+    void ExcuteServerPlayer(const std::function<void(cs_rummy_player&)>& call) const;
+    void ExcutePlayer(const std::function<void(UIRummyPlayer&)>& call) const;
+
     bool IsOwnTurn() const { return IsSelf(drawPlayerId); }
     uint64_t GoldFor(uint8_t points) const { return rummy::GoldFor(points, roomInfo.per_num); }
     // Of number 0 for an id without a row.

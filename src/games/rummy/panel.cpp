@@ -93,8 +93,9 @@ void UIRummyPanel::OnRoomUpdate(const cs_rummy_room& room) {
 void UIRummyPanel::ResumeState(const cs_rummy_room& room) {
     const Ref<UIRummyPlayer> turn = _manager.GetPlayer(_manager.drawPlayerId);
     switch (room.state) {
-        case State::waiting: return _anim.PlayTip(false);
+        case State::waiting: showHereImage->Show(); return _anim.PlayTip(false);
         case State::ready:
+            showHereImage->Show();
             return InitRoomReady(room.timer.dur > 0 ? ServerTimer(room.timer)
                                                     : Util::NewServerTimer(E_g_global_var::rummy_ready_dur));
         case State::deal: return BeginDeal();
@@ -124,7 +125,7 @@ void UIRummyPanel::ResumeConfirm(const cs_rummy_room& room) {
 }
 
 void UIRummyPanel::InitPlayers() {
-    for (const auto& player : _manager.ServerPlayers()) InitSinglePlayer(*player);
+    _manager.ExcuteServerPlayer([this](const cs_rummy_player& player) { InitSinglePlayer(player); });
     if (const auto self = _manager.GetSelfServerPlayer(); self && !self->groups.empty()) {
         cardPail->InitGroups(self->groups);
         _anim.PlayTip(true);

@@ -1,3 +1,4 @@
+#include "core/server_text.h"
 #include "core/sound_manager.h"
 #include "games/rummy/panel.h"
 #include "tables/local_text.h"
@@ -79,7 +80,8 @@ void UIRummyPanel::SetConfirm() {
 
     const auto winner = _manager.GetServerPlayer(_manager.winPlayer);
     if (!winner || RummyManager::IsSelf(_manager.winPlayer)) return;
-    confirmTipText->SetText(LocalText("rummy_confirm_tip_text", winner->player.name));
+    confirmTipText->SetText(
+        LocalText("rummy_confirm_tip_text", Util::ConvertNameToIndia(winner->player.name)));
     _anim.PlayConfirm();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/scene_util.h"
+#include "core/server_text.h"
 #include "core/sound_manager.h"
 #include "games/rummy/panel.h"
 #include "tables/table_manager.h"
@@ -34,6 +35,7 @@ void UIRummyPlayer::UpdatePlayer() {
     const auto record = GetPlayer();
     if (!record) return Hide();
     ShowPlayer(record->player);
+    Name->SetText(Util::ConvertNameToIndia(record->player.name));
     SetDroped(record->is_drop);
     UpdateGold();
 }
@@ -139,8 +141,9 @@ void UIRummyPlayer::PlayAudit(uint64_t winGold, std::function<void()> call) {
     const Ref<Node> pool = _panel->goldPoolObj;
     _winObj = NewMoney(winGold, pool->Position());
 
-    const bool awaitsPenalties = std::ranges::any_of(RummyManager::Instance().Players(),
-                                                     [](const auto& seat) { return seat->isPlaying(); });
+    bool awaitsPenalties = false;
+    RummyManager::Instance().ExcutePlayer(
+        [&](const UIRummyPlayer& seat) { awaitsPenalties |= seat.isPlaying(); });
     const auto collect = [this, winGold] {
         if (const auto record = GetPlayer()) record->gold += winGold;
         UpdateGold();

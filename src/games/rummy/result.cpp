@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/scene_util.h"
+#include "core/server_text.h"
 #include "games/rummy/hand.h"
 #include "games/rummy/manager.h"
 #include "tables/local_text.h"
@@ -23,7 +24,7 @@ void Close() {
 
 void RummyReslutItem::Init(const cs_rummy_audit& audit) {
     Util::SetPlayerIcon(icon, audit.player);
-    name->SetText(audit.player.name);
+    name->SetText(Util::ConvertNameToIndia(audit.player.name));
     pointValue->SetText(std::to_string(audit.point));
     resultMoney->SetText(Util::FormatGold(audit.gold));
     back->SetSprite(sprteData.find(audit.is_win ? "yellow" : "kuang"));
