@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/list_parsers.h"
+#include "engine/log.h"
 
 namespace cardhall {
 namespace {
@@ -17,7 +18,9 @@ constexpr std::array kLanguageColumns = {&c_loc_text::chinese, &c_loc_text::engl
 
 std::string C_local_text_table::GetLocalTable(std::string_view id, int language) const {
     if (language < 0 || language >= std::ssize(kLanguageColumns)) return {};
-    return FieldOf(id, kLanguageColumns[language]);
+    const c_loc_text* row = Find(id);
+    if (!row && !id.empty()) Log::Warning("missing text {}", id);
+    return row ? row->*kLanguageColumns[language] : std::string();
 }
 
 int G_global_var_table::GetVarInt(E_g_global_var id) const {

@@ -37,6 +37,7 @@ TEST_F(Sound, ASwitchMutesItsOwnSourcesAtOnceAndInTheNextRun) {
 TEST_F(Sound, AMissingClipPlaysNothing) {
     Util::PlaySound("main_click", 2);
     EXPECT_TRUE(Logged("missing sound main_click_man"));
+    EXPECT_EQ(TakeErrors().size(), 1U) << "a journey or the tour fails on it";
     EXPECT_THAT(platform().soundsPlayed, testing::IsEmpty());
     EXPECT_FALSE(ResourceManager::LoadAudio("../Sounds/main_click"));
     EXPECT_FALSE(ResourceManager::LoadPrefab("main_click"));

@@ -228,7 +228,11 @@ void Driver::Shot(const std::filesystem::path& file) {
 }
 
 void Driver::Record(const LogEntry& entry) {
-    if (entry.severity >= Severity::Error)
+    // An asset that the code asks for and the build did not make is a fault of ours, however quietly it is
+    // borne.
+    const bool isMissingAsset =
+        entry.message.starts_with("missing sound ") || entry.message.starts_with("missing text ");
+    if (entry.severity >= Severity::Error || isMissingAsset)
         _errors.push_back(fmt::format("{} {}", entry.message, entry.trace));
     _recentLog.push_back(entry);
     if (_recentLog.size() > kLogEntriesKept) _recentLog.pop_front();
