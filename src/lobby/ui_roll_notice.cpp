@@ -3,6 +3,7 @@
 #include "core/event_manager.h"
 #include "core/scene_util.h"
 #include "core/server_text.h"
+#include "engine/log.h"
 #include "lobby/platform_manager.h"
 
 namespace cardhall {
@@ -75,6 +76,11 @@ void UIRollNotice::PrepareNext() {
 }
 
 void UIRollNotice::StartScroll() {
+    // Deleted while its text was being laid out: the next one, if any, takes its turn.
+    if (FindId(_playList, _playing.id) == _playList.end()) {
+        _phase = Phase::Idle;
+        return;
+    }
     float from = 0, to = 0;
     if (pos == ScrollNotcePos::TpGame) {
         from = Scroll->Width();
@@ -84,6 +90,7 @@ void UIRollNotice::StartScroll() {
         to = 30 - Scroll->AnchoredPosition().x - Content->Width();
     }
     _phase = Phase::Scrolling;
+    Log::Info("roll notice {} starts at {}", _playing.id, from);
     Content->SetLocalX(from);
     Timeline(this)
         .Then(MoveLocalX(Content, to, 15).Eased(Ease::Linear))

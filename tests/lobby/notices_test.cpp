@@ -119,5 +119,13 @@ TEST_F(Marquee, DeletingTheNoticeThatScrollsCostsNoOtherItsTurn) {
     EXPECT_THAT(Watch(20), ElementsAre());
 }
 
+TEST_F(Marquee, ANoticeDeletedBeforeItsScrollStartsIsNotShown) {
+    Post(101, "gone", {.interval = 999, .play_pos = 1, .times = 1});
+    while (TextOf("UIRollNotice/Content") != "gone") Step(0.01);
+    notices.Remove(101);
+    EXPECT_THAT(Watch(20), ElementsAre());
+    EXPECT_FALSE(IsInSight());
+}
+
 }  // namespace
 }  // namespace cardhall
