@@ -111,11 +111,13 @@ public:
     }
 
     size_t ErrorsLogged() const { return _errors; }
+    size_t WarningsLogged() const { return _warnings; }
 
     static constexpr double kWait = 0.05;
 
 private:
     void Watch(const LogEntry& entry) {
+        if (entry.severity == Severity::Warning) ++_warnings;
         if (entry.severity == Severity::Exception) _exceptions.push_back(entry.message + " " + entry.trace);
         static const std::regex kSession("[0-9a-f]{32}");
         for (const std::string* text : {&entry.message, &entry.trace}) {
@@ -127,6 +129,7 @@ private:
     std::vector<std::string> _leaks;
     std::vector<std::string> _exceptions;
     size_t _errors = 0;
+    size_t _warnings = 0;
     Log::Listener _listener{[this](const LogEntry& entry) { Watch(entry); }};
 };
 
