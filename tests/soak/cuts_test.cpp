@@ -16,9 +16,9 @@ constexpr int kFewCuts = 3;
 // Thrown from the first frame after the cut, so that no click of the errand follows it.
 struct Cut {};
 
-class CutRun : public Run {
+class CutRun : public SoakRun {
 public:
-    using Run::Run;
+    using SoakRun::SoakRun;
 
     bool armed = false;
 
@@ -28,7 +28,7 @@ private:
             armed = false;
             throw Cut{};
         }
-        Run::RunFrame();
+        SoakRun::RunFrame();
     }
 };
 

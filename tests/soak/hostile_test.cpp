@@ -9,7 +9,7 @@ constexpr int kSeeds = 4;
 
 struct Screen {
     const char* name;
-    void (*open)(Run&);
+    void (*open)(SoakRun&);
     // Within the limits of the room that it opens.
     uint64_t gold = 20000;
 };
@@ -19,16 +19,16 @@ void OpenPanel(const char* name) {
 }
 
 const Screen kScreens[] = {
-    {"lobby", [](Run&) {}},
-    {"shop", [](Run&) { OpenPanel(UIManager::UIShop); }},
-    {"wallet", [](Run&) { OpenPanel(UIManager::UIWithdraw); }},
-    {"rewards", [](Run&) { OpenPanel(UIManager::UIActivity); }},
-    {"mail", [](Run&) { OpenPanel(UIManager::UIMail); }},
-    {"teen-patti", [](Run& run) { steps::EnterRoom(run, E_g_game_type::teen_patti, 2); }, 300000},
-    {"rummy", [](Run& run) { steps::EnterRoom(run, E_g_game_type::rummy, 1); }},
-    {"poker", [](Run& run) { steps::EnterRoom(run, E_g_game_type::poker, 1); }},
-    {"andar-bahar", [](Run& run) { steps::EnterRoom(run, E_g_game_type::andar_bahar, 3); }, 300000},
-    {"wheel", [](Run& run) { steps::EnterRoom(run, E_g_game_type::dongwu_caipiao, 1); }},
+    {"lobby", [](SoakRun&) {}},
+    {"shop", [](SoakRun&) { OpenPanel(UIManager::UIShop); }},
+    {"wallet", [](SoakRun&) { OpenPanel(UIManager::UIWithdraw); }},
+    {"rewards", [](SoakRun&) { OpenPanel(UIManager::UIActivity); }},
+    {"mail", [](SoakRun&) { OpenPanel(UIManager::UIMail); }},
+    {"teen-patti", [](SoakRun& run) { steps::EnterRoom(run, E_g_game_type::teen_patti, 2); }, 300000},
+    {"rummy", [](SoakRun& run) { steps::EnterRoom(run, E_g_game_type::rummy, 1); }},
+    {"poker", [](SoakRun& run) { steps::EnterRoom(run, E_g_game_type::poker, 1); }},
+    {"andar-bahar", [](SoakRun& run) { steps::EnterRoom(run, E_g_game_type::andar_bahar, 3); }, 300000},
+    {"wheel", [](SoakRun& run) { steps::EnterRoom(run, E_g_game_type::dongwu_caipiao, 1); }},
 };
 
 struct Case {
@@ -52,7 +52,7 @@ class HostileServer : public testing::TestWithParam<Case> {};
 // the true gold.
 TEST_P(HostileServer, LeavesAClientThatComesBackTrue) {
     const auto [screen, seed] = GetParam();
-    soak::Run run(seed);
+    SoakRun run(seed);
     HostileLink link(run.platform(), static_cast<uint64_t>(seed));
     steps::ReachLobby(run);
     run.server().Player().SetGold(screen.gold);
@@ -63,7 +63,7 @@ TEST_P(HostileServer, LeavesAClientThatComesBackTrue) {
     const int64_t frames = Share(400, 1000000, std::ssize(kScreens) * kSeeds);
     link.On = true;
     for (int64_t step = 0; link.Spoilt < frames && !testing::Test::HasFailure(); ++step) {
-        run.StepFrame(Run::kWait);
+        run.StepFrame(SoakRun::kWait);
         run.ExpectCleanLog(step);
     }
     link.On = false;

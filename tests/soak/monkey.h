@@ -7,9 +7,9 @@ namespace cardhall::soak {
 
 // Random taps, drags and keys, most of them on what the screen offers, and now and then the app sent to
 // the background and back.
-class Monkey : public Run {
+class Monkey : public SoakRun {
 public:
-    explicit Monkey(int seed) : Run(seed), _dice(static_cast<uint64_t>(seed)) {}
+    explicit Monkey(int seed) : SoakRun(seed), _dice(static_cast<uint64_t>(seed)) {}
 
     void Act() {
         const double roll = _dice.Real(0, 1);

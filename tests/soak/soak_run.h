@@ -57,9 +57,9 @@ inline bool LoggedIn() {
 
 // A run of the whole client whose every log entry is watched: an exception fails it, and so does anything
 // in the shape of a login session. Errors are counted: under faults, some are what the client should say.
-class Run : public Driver {
+class SoakRun : public Driver {
 public:
-    explicit Run(int seed, Settings settings = {}) : Driver(std::move(settings), seed), _seed(seed) {}
+    explicit SoakRun(int seed, Settings settings = {}) : Driver(std::move(settings), seed), _seed(seed) {}
 
     // The seed and the step, for a failure to name.
     std::string Where(int64_t step) const {
