@@ -1,8 +1,12 @@
 #include "engine/controls/controls.h"
+#include "games/rummy/manager.h"
+#include "games/teenpatti/teen_patti_manager.h"
 #include "tables/local_text.h"
 #include "tests/soak/soak_run.h"
 #include "tools/drive/poker_steps.h"
+#include "tools/drive/rummy_steps.h"
 #include "tools/drive/steps.h"
+#include "tools/drive/teen_patti_steps.h"
 #include "tools/drive/wheel_steps.h"
 
 namespace cardhall::soak {
@@ -42,12 +46,36 @@ void Retype(Driver& driver, std::string_view field, std::string text) {
     driver.Type(field, std::move(text));
 }
 
+// At a Teen Patti table, every seat shows its player's gold as the stand-in has it.
+void ExpectTrueSeats(Driver& driver) {
+    const auto* table = steps::TeenPatti(driver).RoomOf(driver.server().Player());
+    if (!table || !UIManager::Instance().GetPanel(UIManager::UITeenPatti)) return;
+    for (const auto* player : table->Everyone()) {
+        const auto seat = TeenPattiManager::Instance().GetPlayer(player->Id());
+        ASSERT_TRUE(seat) << "no seat for " << player->Id();
+        EXPECT_EQ(driver.TextOf(seat->node().Name() + "/Money"), Util::FormatGold(player->account->Gold()));
+    }
+}
+
+// At a Rummy table, the hand shown and the open pile are the stand-in's.
+void ExpectTrueHand(Driver& driver) {
+    const steps::RummyTable table(driver);
+    const auto* room = table.Game().RoomOf(driver.server().Player());
+    if (!room || !UIManager::Instance().GetPanel(UIManager::UIRummyPanel)) return;
+    const auto* own = room->Find(driver.server().Player().Id());
+    if (!own || own->deal.hand.Cards().empty()) return;
+    EXPECT_TRUE(std::ranges::is_permutation(table.Hand(), own->deal.hand.Cards()));
+    EXPECT_EQ(RummyManager::Instance().discardPile, room->Pile());
+}
+
 // Something that the player does, from where `ready` left them, over a few seconds of frames.
 struct Errand {
     const char* name;
     void (*ready)(Driver&);
     void (*run)(Driver&);
     uint64_t gold = 20000;
+    // What else must be as the stand-in has it, once the player is back.
+    void (*expectTrue)(Driver&) = nullptr;
 
     friend void PrintTo(const Errand& errand, std::ostream* out) { *out << errand.name; }
 };
@@ -78,17 +106,33 @@ const Errand kErrands[] = {
          Press(driver, "submitBtn");
          driver.Step(12);
      }},
-    {"teen-patti", InTheLobby,
+    {"teen-patti",
+     [](Driver& driver) {
+         InTheLobby(driver);
+         steps::ArrangeTeenPatti(driver, 1, "2C 7D 9S  KS KD 4H", {standin::teenpatti::Move::Raise});
+     },
      [](Driver& driver) {
          steps::EnterRoom(driver, E_g_game_type::teen_patti, 2);
-         driver.Step(25);
+         steps::PlayTeenPatti(driver, "BlindBtn");
+         steps::PlayTeenPatti(driver, "ShowBtn");
+         driver.Step(12);
      },
-     300000},
-    {"rummy", InTheLobby,
+     300000, ExpectTrueSeats},
+    {"rummy",
      [](Driver& driver) {
-         steps::EnterRoom(driver, E_g_game_type::rummy, 1);
-         driver.Step(40);
-     }},
+         InTheLobby(driver);
+         const steps::RummyTable table(driver);
+         table.Stack({table.kCut, table.kOpen, table.kHand, "AC 2C 3C 9C QC 2D 5D JD 8H QH 2S 6S QS", "5C"});
+     },
+     [](Driver& driver) {
+         const steps::RummyTable table(driver);
+         table.Enter(1);
+         table.AwaitTurn();
+         table.DrawFromStock();
+         table.Discard(standin::RummyCardOf("3D"));
+         driver.Step(10);
+     },
+     20000, ExpectTrueHand},
     {"poker", InTheLobby,
      [](Driver& driver) {
          steps::EnterRoom(driver, E_g_game_type::poker, 1);
@@ -173,6 +217,7 @@ TEST_P(Cuts, AfterEveryFrameThePlayerIsBackWithTheTrueGold) {
         run.ExpectPlayable(n);
         EXPECT_EQ(Me().Ps.gold, run.server().Player().Gold());
         run.ExpectTrueLobbyGold(n);
+        if (errand.expectTrue) errand.expectTrue(run);
         run.ExpectCleanLog(n);
         if (testing::Test::HasFailure()) break;
     }
