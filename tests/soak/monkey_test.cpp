@@ -7,7 +7,6 @@ namespace {
 constexpr int kSeeds = 16;
 // Between two looks at whether the player could still go on.
 constexpr int kActionsPerLook = 400;
-constexpr double kHindiShare = 0.5;
 
 // The panels and dialogs that are open, which the counts of one look are compared under.
 std::string Screen(Monkey& monkey) {
@@ -49,7 +48,8 @@ class MonkeyTest : public testing::TestWithParam<int> {};
 TEST_P(MonkeyTest, RandomInputAnywhereLeavesAPlayableClient) {
     const int seed = GetParam();
     Monkey monkey(seed);
-    const bool hindi = standin::Dice(static_cast<uint64_t>(seed) * 7919).Chance(kHindiShare);
+    // Half of the seeds play in Hindi.
+    const bool hindi = seed % 2 == 0;
     steps::ReachLobby(monkey, hindi ? LanguageEnum::India1 : LanguageEnum::English);
     const int actions = Share(1500, 1000000, kSeeds);
 

@@ -119,7 +119,8 @@ private:
     void Watch(const LogEntry& entry) {
         if (entry.severity == Severity::Warning) ++_warnings;
         if (entry.severity == Severity::Exception) _exceptions.push_back(entry.message + " " + entry.trace);
-        static const std::regex kSession("[0-9a-f]{32}");
+        // A game session, or the simulated social network's access token.
+        static const std::regex kSession("[0-9a-f]{32}|simulated-token-");
         for (const std::string* text : {&entry.message, &entry.trace}) {
             if (std::regex_search(*text, kSession)) _leaks.push_back(*text);
         }
