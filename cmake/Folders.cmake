@@ -5,6 +5,15 @@ set(COMMON_HEADERS
     <random> <set> <span> <string> <unordered_map> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# Without precompiled headers, as in the compile commands that clang-tidy reads, the same headers come first as
+# plain text.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    list(TRANSFORM COMMON_HEADERS PREPEND "#include " OUTPUT_VARIABLE include_lines)
+    list(JOIN include_lines "\n" include_text)
+    file(CONFIGURE OUTPUT common_headers.h CONTENT "${include_text}\n")
+    add_compile_options(-include ${CMAKE_BINARY_DIR}/common_headers.h)
+endif()
+
 # An empty library that only carries precompiled headers for other targets to reuse.
 function(precompiled name)
     file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")

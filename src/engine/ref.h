@@ -19,7 +19,8 @@ public:
     Tracked() = default;
     // A copy has a life of its own.
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // Each keeps its own life, so there is nothing to assign, even to itself.
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Tracked() { *_life = LifeStage::Freed; }
 
     bool IsAlive() const { return *_life == LifeStage::Alive; }

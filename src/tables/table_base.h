@@ -41,8 +41,8 @@ class TableBase {
 public:
     TableBase() = default;
     // The index points into the rows, so a table can move but not be copied.
-    TableBase(TableBase&&) = default;
-    TableBase& operator=(TableBase&&) = default;
+    TableBase(TableBase&&) noexcept = default;
+    TableBase& operator=(TableBase&&) noexcept = default;
 
     // Takes the rows from the bytes of the file of that name. Throws TableError when they are cut short.
     void LoadText(std::string_view name, ByteSpan bytes) {

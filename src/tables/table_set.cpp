@@ -52,7 +52,7 @@ TableSet::TableSet(const TableSource& source) {
     load(ChatType, "c_chat_type_table");
 }
 
-TableSet::TableSet(TableSet&&) = default;
+TableSet::TableSet(TableSet&&) noexcept = default;
 TableSet::~TableSet() = default;
 
 }  // namespace cardhall

@@ -18,7 +18,7 @@ TableSource TablesIn(std::filesystem::path directory);
 struct TableSet {
     // Throws TableError at the first file that is missing or cut short.
     explicit TableSet(const TableSource& source);
-    TableSet(TableSet&&);
+    TableSet(TableSet&&) noexcept;
     ~TableSet();
 
     C_local_text_table LocalTable;

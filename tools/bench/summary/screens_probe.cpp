@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/render/painter.h"
 #include "tools/bench/summary/gauges.h"
@@ -17,6 +18,9 @@ constexpr int kHindi = 2;
 struct TableFigures {
     std::vector<double> frames;
     size_t drawCalls = 0;
+    // In the frame of the most draw calls: how many textures they drew from. Fewer textures than calls means
+    // that the order of drawing kept switching between them.
+    size_t textures = 0;
 
     double Percentile99() {
         std::ranges::sort(frames);
@@ -59,7 +63,11 @@ private:
             if (!UIManager::Instance().GetPanel(name)) continue;
             TableFigures& table = _figures.tables[name];
             table.frames.push_back(seconds);
-            table.drawCalls = std::max(table.drawCalls, _drawList.Batches().size());
+            if (_drawList.Batches().size() <= table.drawCalls) continue;
+            table.drawCalls = _drawList.Batches().size();
+            std::set<const Texture*> textures;
+            for (const DrawList::Batch& batch : _drawList.Batches()) textures.insert(batch.texture.get());
+            table.textures = textures.size();
         }
     }
 
@@ -94,8 +102,8 @@ std::vector<double> ProbeScreens() {
 
     double busiest = 0, drawCalls = 0, slowestOpening = 0;
     for (auto& [name, table] : figures.tables) {
-        fmt::print(stderr, "{}: {:.2f} ms a frame, {} draw calls\n", name, table.Percentile99() * 1000,
-                   table.drawCalls);
+        fmt::print(stderr, "{}: {:.2f} ms a frame, {} draw calls from {} textures\n", name,
+                   table.Percentile99() * 1000, table.drawCalls, table.textures);
         busiest = std::max(busiest, table.Percentile99());
         drawCalls = std::max(drawCalls, static_cast<double>(table.drawCalls));
     }
