@@ -162,6 +162,8 @@ void NetManager::RemovePush(cs_com_parent_protocol_type main) {
 }
 
 void NetManager::ExcusePush(const FrameView& frame) {
+    // A push is about the player who logged in on this connection; before that, it is about nobody.
+    if (!NetLoginManager::Instance().LoginSuccess()) return;
     const auto handler = _push.find(frame.codes.main);
     if (handler != _push.end()) handler->second(frame.codes.child, frame.body);
 }

@@ -1,5 +1,6 @@
 #include "net/games.h"
 #include "net/local_player.h"
+#include "net/net_login_manager.h"
 #include "tables/local_text.h"
 #include "tests/support/lobby_journey.h"
 
@@ -183,6 +184,29 @@ TEST_F(SettingsPanel, AfterALogoutNothingReconnectsUntilTheNextLogin) {
     steps::CutAndRelogin(*this);
     Step(1);
     EXPECT_EQ(server().Bodies(cs_pt_request_type::get_popup_notice).size(), 1u);
+}
+
+// Until the next login, nobody is logged in on the new connection, so nothing that it pushes is for us:
+// here a Teen Patti table, and the refusal of a change of table, which would take the player to the lobby.
+TEST_F(SettingsPanel, NothingPushedBeforeTheNextLoginLeavesTheLoginScreen) {
+    Click("SetBtn");
+    Click("LogoutBtn");
+    Click("UILogin/FacebookBtn");
+    ClickWhenReady("SimulatedSheet/CancelBtn");
+    Step(0.5);
+    TakeErrors();
+
+    Bytes emptyTable(53);
+    std::ranges::copy(Bytes{0, 51, 3, 1}, emptyTable.begin());
+    server().Inject(emptyTable);
+    server().Inject(Bytes{0, 3, 3, 9, 8});
+    Step(1);
+    EXPECT_TRUE(Sees("UILogin/TouristBtn"));
+    EXPECT_FALSE(Sees("UIMain") || Sees("UITipPanel"));
+
+    Click("UILogin/TouristBtn");
+    Until("UIMain");
+    EXPECT_TRUE(NetLoginManager::Instance().LoginSuccess());
 }
 
 }  // namespace
