@@ -126,7 +126,8 @@ void PokerRoom::MissTurn() {
 }
 
 void PokerRoom::EndBettingRound() {
-    if (Running().Standing() < 2 || Running().BoardIsFull()) return ShowDown();
+    const poker::Holdem& hand = Running();
+    if (hand.Standing() < 2 || hand.BoardIsFull()) return ShowDown();
     TurnCards();
 }
 

@@ -1,8 +1,8 @@
 #include "standin/games/rummy/rummy_room.h"
 
-#include "standin/games/rummy/rummy_game.h"
-
 #include <stdexcept>
+
+#include "standin/games/rummy/rummy_game.h"
 
 namespace cardhall::standin {
 namespace {
