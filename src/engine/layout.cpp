@@ -66,7 +66,8 @@ const Blueprint* Blueprint::Find(std::string_view path) {
     if (const auto found = known.find(path); found != known.end()) return &found->second;
 
     const auto file = FindAsset(path, ".xml");
-    const auto xml = file ? ReadAsset(path, ".xml") : std::nullopt;
+    if (!file) return nullptr;
+    const auto xml = ReadAsset(path, ".xml");
     if (!xml) return nullptr;
     return &known.emplace(path, Parse(file->stem().string(), *xml)).first->second;
 }

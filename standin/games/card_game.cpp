@@ -45,7 +45,8 @@ void CardGame::Join(Request& request, const cs_com_uint8& type) {
     Room* room = FindRoom(account.Id());
     if (!room) {
         const auto stakes = StakesOf(type.value);
-        const auto refusal = stakes ? Refusal(account, *stakes) : cs_com_error_type::room_not_found;
+        if (!stakes) return request.Reply(cs_com_error_type::room_not_found);
+        const auto refusal = Refusal(account, *stakes);
         if (refusal != cs_com_error_type::ok) return request.Reply(refusal);
         room = &RoomToJoin(account, type.value, *stakes);
     }

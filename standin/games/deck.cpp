@@ -15,8 +15,9 @@ constexpr int kJack = 11;
 
 std::vector<cs_com_card> FullDeck() {
     std::vector<cs_com_card> deck;
-    for (uint8_t suit = 1; suit <= kSuits.size(); ++suit) {
-        for (uint8_t rank = 2; rank <= kAce; ++rank) deck.push_back({.num = rank, .color = suit});
+    for (size_t suit = 1; suit <= kSuits.size(); ++suit) {
+        for (uint8_t rank = 2; rank <= kAce; ++rank)
+            deck.push_back({.num = rank, .color = static_cast<uint8_t>(suit)});
     }
     return deck;
 }

@@ -26,6 +26,7 @@ Member* Room::FindMember(uint32_t id) const {
 
 std::vector<uint32_t> Room::Ids() const {
     std::vector<uint32_t> ids;
+    ids.reserve(_members.size());
     for (const auto& member : _members) ids.push_back(member->Id());
     return ids;
 }

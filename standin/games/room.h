@@ -153,6 +153,7 @@ public:
     // Watchers too, in order of arrival.
     std::vector<Player*> Everyone() const {
         std::vector<Player*> players;
+        players.reserve(_members.size());
         for (const auto& member : _members) players.push_back(static_cast<Player*>(member.get()));
         return players;
     }

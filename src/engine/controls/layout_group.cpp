@@ -78,8 +78,8 @@ void LayoutGroup::ArrangeGrid(const std::vector<Node*>& members) {
 
     const Box room = MakeRoom(glm::max(Vec2(0), cells * pitch - _spacing));
     for (int i = 0; i < count; ++i) {
-        const Vec2 cellCorner(room.min.x + pitch.x * (i % columns),
-                              room.max.y - _cell.y - pitch.y * (i / columns));
+        const int row = i / columns, column = i % columns;
+        const Vec2 cellCorner(room.min.x + pitch.x * column, room.max.y - _cell.y - pitch.y * row);
         PlaceCorner(*members[i], cellCorner + (_cell - Extent(*members[i])) * 0.5f);
     }
 }

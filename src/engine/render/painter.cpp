@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/services.h"
 #include "engine/stage.h"
@@ -11,7 +12,7 @@ namespace {
 using Corner = Painter::Corner;
 
 uint8_t Byte(float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
 }
 
 // Keeps the part of a polygon on one side of a line: past `limit` on that axis if `side` is 1, short of it if

@@ -88,7 +88,7 @@ const poker::Contender* PokerRoom::ContenderOf(const Member& member) const {
 }
 
 uint8_t PokerRoom::HandTypeOf(const poker::Contender& contender) const {
-    if (_hand->Board().empty() || contender.Folded()) return 0;
+    if (!_hand || _hand->Board().empty() || contender.Folded()) return 0;
     return ToByte(poker::BestOf(contender.hole, _hand->Board()).rank.type);
 }
 

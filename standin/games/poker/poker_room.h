@@ -59,6 +59,9 @@ private:
     void TopUpRobot(Player& robot);
     void SeeOffTheBroke();
 
+    // The steps of a hand come only while there is one: GetReady drops it and resets the clock at once,
+    // which calls off whichever step was due.
+    poker::Holdem& Running();
     void SetState(cs_poker_room_state state);
     void GetReady();
     void BeginHand();

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "standin/games/poker/poker_game.h"
 #include "standin/games/poker/strategy.h"
 
@@ -6,6 +8,11 @@ namespace cardhall::standin {
 using Phase = cs_poker_room_state;
 using Push = cs_poker_push_type;
 using Setting = E_g_global_var;
+
+poker::Holdem& PokerRoom::Running() {
+    if (!_hand) throw std::logic_error("no hand is under way");
+    return *_hand;
+}
 
 void PokerRoom::SetState(Phase state) {
     _state = state;
@@ -75,7 +82,7 @@ void PokerRoom::Look(Player& player) {
 
 void PokerRoom::NextTurn() {
     if (_state != Phase::bet) SetState(Phase::bet);
-    const poker::Contender* next = _hand->ToAct();
+    const poker::Contender* next = Running().ToAct();
     GiveTurnTo(next ? next->id : 0);
     if (!next) {
         // The last chips land before the cards come.
@@ -87,8 +94,11 @@ void PokerRoom::NextTurn() {
     constexpr double kGrace = 0.4;
     Await(_server.Setting(Setting::poker_bet_dur) + kGrace, [this] { MissTurn(); });
     if (!Find(_bettorId)->IsRobot()) return;
-    Think([this] { Play(_bettorId, RobotsPlay ? RobotsPlay(*_hand) : poker::Decide(*_hand, _server.Dice)); },
-          1, 2.6);
+    Think(
+        [this] {
+            Play(_bettorId, RobotsPlay ? RobotsPlay(Running()) : poker::Decide(Running(), _server.Dice));
+        },
+        1, 2.6);
 }
 
 void PokerRoom::GiveTurnTo(uint32_t playerId) {
@@ -97,7 +107,7 @@ void PokerRoom::GiveTurnTo(uint32_t playerId) {
 }
 
 void PokerRoom::Play(uint32_t playerId, poker::Decision decision) {
-    if (playerId != _bettorId) return;
+    if (playerId != _bettorId || !_hand) return;
     const std::optional<cs_poker_bet> bet = _hand->Play(decision);
     // The reply ends the turn on the client, so a refused move has to hand it back.
     if (!bet) return GiveTurnTo(playerId);
@@ -110,17 +120,19 @@ void PokerRoom::Play(uint32_t playerId, poker::Decision decision) {
 
 void PokerRoom::MissTurn() {
     ++Find(_bettorId)->missedTurns;
-    const bool owes = _hand->ToAct()->bet < _hand->Level();
+    const poker::Holdem& hand = Running();
+    const bool owes = hand.ToAct()->bet < hand.Level();
     Play(_bettorId, {owes ? poker::Move::Fold : poker::Move::Check});
 }
 
 void PokerRoom::EndBettingRound() {
-    if (_hand->Standing() < 2 || _hand->BoardIsFull()) return ShowDown();
+    const poker::Holdem& hand = Running();
+    if (hand.Standing() < 2 || hand.BoardIsFull()) return ShowDown();
     TurnCards();
 }
 
 void PokerRoom::TurnCards() {
-    const std::vector<cs_com_card> cards = _hand->TurnCards();
+    const std::vector<cs_com_card> cards = Running().TurnCards();
     SetState(Phase::flop);
     for (const Player* player : Everyone()) {
         const poker::Contender* contender = ContenderOf(*player);
@@ -132,15 +144,16 @@ void PokerRoom::TurnCards() {
 }
 
 void PokerRoom::ShowDown() {
-    const poker::Payout payout = _hand->Settle();
-    for (const poker::Contender& contender : _hand->Players()) {
+    poker::Holdem& hand = Running();
+    const poker::Payout payout = hand.Settle();
+    for (const poker::Contender& contender : hand.Players()) {
         if (contender.Folded()) {
             RecordResult(contender, false, 0);
         } else {
             _audit.players.push_back(Pay(contender, payout));
         }
     }
-    if (_hand->Standing() > 1) {
+    if (hand.Standing() > 1) {
         for (const std::vector<uint32_t>& winners : payout.pots) _audit.list.push_back({.list = winners});
     }
     ++_handsPlayed;
@@ -159,9 +172,10 @@ cs_poker_audit_info PokerRoom::Pay(const poker::Contender& contender, const poke
 
     cs_poker_audit_info entry{.player_id = contender.id,
                               .win_num = static_cast<uint32_t>(std::min<uint64_t>(chips, UINT32_MAX))};
-    if (_hand->Standing() < 2) return entry;
+    const poker::Holdem& hand = Running();
+    if (hand.Standing() < 2) return entry;
 
-    const poker::BestHand best = poker::BestOf(contender.hole, _hand->Board());
+    const poker::BestHand best = poker::BestOf(contender.hole, hand.Board());
     entry.cards = contender.hole;
     entry.card_type = ToByte(best.rank.type);
     for (const cs_com_card& card : best.cards) {
@@ -187,7 +201,7 @@ void PokerRoom::RecordResult(const poker::Contender& contender, bool won, uint64
 // The clients show each hand in turn and then pay each pot, with a growing pause between the pots.
 double PokerRoom::ShowdownSeconds() const {
     const double perPot = _server.Setting(Setting::poker_audit_gold_dur);
-    if (_audit.list.empty()) return perPot;
+    if (_audit.list.empty() || !_hand) return perPot;
 
     double seconds = _hand->Standing() * _server.Setting(Setting::poker_audit_flop_dur);
     for (size_t pot = 0; pot < _audit.list.size(); ++pot) seconds += perPot + 0.5 * static_cast<double>(pot);

@@ -34,7 +34,8 @@ Decision Decide(const Holdem& hand, Dice& dice) {
     const bool hasRaised = robot.state == cs_poker_bet_state::raise;
     const double urge = strength >= kStrong ? kRaisesWhenStrong : owed == 0 ? kBluffs : 0;
     if (!hasRaised && dice.Chance(urge)) {
-        const auto blinds = static_cast<double>(hand.Pot() / hand.BigBlind()) * dice.Real(0.4, 0.9);
+        const uint64_t potInBlinds = hand.Pot() / hand.BigBlind();
+        const auto blinds = static_cast<double>(potInBlinds) * dice.Real(0.4, 0.9);
         return {Move::Raise, owed + static_cast<uint64_t>(blinds) * hand.BigBlind()};
     }
     if (owed == 0) return {Move::Check};

@@ -1,5 +1,7 @@
 #include "standin/games/rummy/rummy_room.h"
 
+#include <stdexcept>
+
 #include "standin/games/rummy/rummy_game.h"
 
 namespace cardhall::standin {
@@ -11,6 +13,11 @@ constexpr size_t kFewestPlayers = 2;
 
 RummyRoom::RummyRoom(RummyGame& game, uint8_t type, Stakes stakes)
     : RoomFor(game, type, stakes), _game(game), _rules(*_server.Tables.RummyRoomTable.GetRummyRoom(type)) {}
+
+const RummyJudge& RummyRoom::Judge() const {
+    if (!_deal.judge) throw std::logic_error("no deal is under way");
+    return *_deal.judge;
+}
 
 RummyGroups RummyRoom::GroupsOf(const Player& player) const {
     RummyGroups groups = player.deal.hand.Groups();

@@ -27,7 +27,8 @@ public:
 
     // For tests.
     cs_rummy_room_state State() const { return _state; }
-    const RummyJudge& Judge() const { return *_deal.judge; }
+    // Only while a deal is under way: the cut card sets the jokers.
+    const RummyJudge& Judge() const;
     const RummyCards& Pile() const { return _deal.pile; }
     bool MayTakeOpenCard() const;
     bool MustDraw(const Player& player) const { return IsAt(player, Step::Draw); }
