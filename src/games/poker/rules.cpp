@@ -53,7 +53,9 @@ RingRun RingFor(float seconds, float turnSeconds) {
     constexpr float kMargin = 0.5f;
     if (seconds == 0) return {.fill = 1, .seconds = std::max(0.f, turnSeconds - kMargin)};
     const float run = seconds > kMargin ? seconds - kMargin : seconds;
-    return {.fill = run < turnSeconds ? run / turnSeconds : 1, .seconds = run};
+    // A timer from the server never makes the ring outlast the turn, nor blink without end.
+    if (run < turnSeconds) return {.fill = run / turnSeconds, .seconds = run};
+    return {.fill = 1, .seconds = std::min(run, std::max(turnSeconds, 0.f))};
 }
 
 }  // namespace cardhall::poker

@@ -70,7 +70,8 @@ TEST(PokerRules, TheBuyInStaysBetweenTheRoomsLimitsAndTheGold) {
 TEST(PokerRules, TheRingRunsHalfASecondShort) {
     const struct {
         float left, fill, seconds;
-    } cases[] = {{0, 1, 14.5f}, {10, 9.5f / 15, 9.5f}, {0.4f, 0.4f / 15, 0.4f}};
+    } cases[] = {
+        {0, 1, 14.5f}, {10, 9.5f / 15, 9.5f}, {0.4f, 0.4f / 15, 0.4f}, {15.5f, 1, 15}, {4e9f, 1, 15}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(RingFor(c.left, 15).fill, c.fill);
         EXPECT_FLOAT_EQ(RingFor(c.left, 15).seconds, c.seconds);
