@@ -80,7 +80,7 @@ Timeline Card::TurnDown() {
 }
 
 CommonCard Util::NewCard(const Ref<Node>& parent, float scale) {
-    const CommonCard card = AddLayout<Card>(parent, "Card");
+    CommonCard card = AddLayout<Card>(parent, "Card");
     card->node().SetScale(scale);
     return card;
 }

@@ -23,7 +23,7 @@ Timeline AuditJetton(const Ref<Image>& chip, Vec2 to) {
 }  // namespace
 
 Ref<Image> PotChips::NewChip(const Ref<Node>& betPos) {
-    const Ref<Image> chip = Util::AddChild(betPos, JettomItem);
+    Ref<Image> chip = Util::AddChild(betPos, JettomItem);
     chip->SetSprite(kChipSprites[Random::Int(0, kChipSprites.size())]);
     return chip;
 }

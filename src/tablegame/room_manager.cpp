@@ -22,7 +22,8 @@ RoomManager::RoomManager(E_g_game_type game, cs_com_parent_protocol_type pushTyp
 
 void RoomManager::JoinRoom(uint8_t id, std::function<void()> joined) {
     roomId = id;
-    RequestJoin(RequestsOf(Game)->join, id, std::move(joined));
+    if (const std::optional<TableRequests> requests = RequestsOf(Game))
+        RequestJoin(requests->join, id, std::move(joined));
 }
 
 void RoomManager::ClearRoom() {

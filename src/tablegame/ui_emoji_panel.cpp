@@ -56,7 +56,7 @@ void UIEmojiPanel::InitEmoji(E_g_emoji_type pack) {
 }
 
 void UIEmojiPanel::OnClickEmoji(uint8_t id) {
-    if (CheckTime()) return;
+    if (!_curType || CheckTime()) return;
     SoundManager::Instance().Play("tp_game_emoji");
     SendToServer({.value1 = ToByte(*_curType), .value2 = id});
 }

@@ -30,12 +30,14 @@ void UITablePanel::OnDestroy() {
 
 void UITablePanel::OnClickExit() {
     SoundManager::Instance().PlayClick();
-    NetManager::Send(RequestsOf(_room->Game)->leave, Awaited());
+    if (const std::optional<TableRequests> requests = RequestsOf(_room->Game))
+        NetManager::Send(requests->leave, Awaited());
 }
 
 void UITablePanel::OnClickChange() {
     SoundManager::Instance().PlayClick();
-    NetManager::Send(RequestsOf(_room->Game)->change, Awaited());
+    if (const std::optional<TableRequests> requests = RequestsOf(_room->Game))
+        NetManager::Send(requests->change, Awaited());
 }
 
 void UITablePanel::ChangeTable() {

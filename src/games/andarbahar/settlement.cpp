@@ -71,7 +71,7 @@ std::vector<uint32_t> UIAbAnimation::BackersOf(const UIAbBetArea& area) const {
 }
 
 Ref<UIAbBetItem> UIAbAnimation::CopyToBank(const Ref<UIAbBetItem>& stack) const {
-    const Ref<UIAbBetItem> copy = Util::AddChild(_panel.goldEndObj, stack);
+    Ref<UIAbBetItem> copy = Util::AddChild(_panel.goldEndObj, stack);
     copy->SetObj(stack->Index());
     return copy;
 }

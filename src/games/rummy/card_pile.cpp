@@ -192,20 +192,21 @@ void RummyCardPile::ClearChoseCard() {
 void RummyCardPile::CheckDrag(UIRummyCard& card) {
     const auto self = _manager.GetSelfServerPlayer();
     const Node& slot = *_panel->showHere;
-    if (self && self->is_confirm) {
-        card.MoveRevert();
-    } else if (CanDiscard() && IsWithin(card.node().Position(), slot.Position(), slot.Size())) {
-        AskToShow(card);
-    } else if (CanDiscard() && _manager.IsOwnTurn() && IsThrownAway(card)) {
+    // A confirmed hand is final: every drag goes back.
+    if (self && self->is_confirm) return card.MoveRevert();
+    if (CanDiscard() && IsWithin(card.node().Position(), slot.Position(), slot.Size()))
+        return AskToShow(card);
+    if (CanDiscard() && _manager.IsOwnTurn() && IsThrownAway(card)) {
         UpdateCardGroup();
-        NetManager::SendRummy(cs_rummy_request_type::discard, cs_com_uint8{.value = card.Guild()}, Awaited());
-    } else if (const UIRummyCard* target = CardBeneath(card)) {
+        return NetManager::SendRummy(cs_rummy_request_type::discard, cs_com_uint8{.value = card.Guild()},
+                                     Awaited());
+    }
+    if (const UIRummyCard* target = CardBeneath(card)) {
         _hand.Move(card.Guild(), target->Guild());
         newGroupId = _hand.GroupOf(card.Guild());
-        SortCard(false, true);
-    } else {
-        card.MoveRevert();
+        return SortCard(false, true);
     }
+    card.MoveRevert();
 }
 
 void RummyCardPile::AskToShow(const Ref<UIRummyCard>& card) {

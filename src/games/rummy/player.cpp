@@ -101,7 +101,7 @@ void UIRummyPlayer::Settle() {
 }
 
 Ref<Node> UIRummyPlayer::NewMoney(uint64_t amount, Vec2 position) const {
-    const Ref<Node> money = Util::AddChild(_panel->moneyAnimObj->Parent(), _panel->moneyAnimObj);
+    Ref<Node> money = Util::AddChild(_panel->moneyAnimObj->Parent(), _panel->moneyAnimObj);
     money->Require<Text>("Image/Text").SetText(Util::FormatGold(amount));
     money->SetPosition(position);
     return money;

@@ -37,6 +37,7 @@ void RummyReslutItem::InitCard(std::vector<cs_rummy_group> groups) {
     if (groups.empty()) return;
     std::ranges::stable_sort(groups, {}, &cs_rummy_group::id);
     std::vector<cs_rummy_group_type> types;
+    types.reserve(groups.size());
     for (const cs_rummy_group& group : groups) types.push_back(group.type);
     const std::vector<rummy::GroupLabel> labels = rummy::LabelGroups(types);
 

@@ -75,7 +75,7 @@ int TeenPattiManager::ActiveCount() const {
 
 TeenPattiManager::RecordPtr TeenPattiManager::ActivePlayerBefore(int pos) const {
     for (const int before : table::PositionsBefore(pos)) {
-        const RecordPtr record = GetPlayerByPos(before);
+        RecordPtr record = GetPlayerByPos(before);
         if (record && teenpatti::IsActive(*record)) return record;
     }
     return nullptr;

@@ -34,16 +34,16 @@ void UIDwcpPanel::PlayBetSelect(const Ref<Button>& chip, uint32_t bet) {
     _betNum = bet;
 }
 
-void UIDwcpPanel::InitBetList() {
-    const auto addTiles = [this](E_g_dwcp_color_type colour, const Ref<Node>& parent) {
+void UIDwcpPanel::InitBetList(const cs_dwcp_info& info) {
+    const auto addTiles = [this, &info](E_g_dwcp_color_type colour, const Ref<Node>& parent) {
         for (const g_dwcp_bet_class* row : Tables().DwcpBetClassTable.GetData(colour)) {
             _dwcpDic.push_back(Util::AddShownChild(parent, TileItem));
-            _dwcpDic.back()->Init(*row, wheel::GetBet(_info->bet_list, row->id));
+            _dwcpDic.back()->Init(*row, wheel::GetBet(info.bet_list, row->id));
         }
     };
     addTiles(E_g_dwcp_color_type::red, RedParent);
     addTiles(E_g_dwcp_color_type::blue, BlueParent);
-    ReturnBtn->SetInteractable(_info->bet_list.empty());
+    ReturnBtn->SetInteractable(info.bet_list.empty());
 }
 
 void UIDwcpPanel::ClearRoom() {

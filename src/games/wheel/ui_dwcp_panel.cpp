@@ -41,8 +41,8 @@ void UIDwcpPanel::OnDwcpInfo(const cs_dwcp_info& info) {
     if (_disButtons.empty()) InitPanel();
     GameRoomID->SetText(RoundLabel(info.game.round));
     ClearRoom();
-    InitBetList();
-    InitGame();
+    InitBetList(info);
+    InitGame(info);
     SetMoney();
 }
 
@@ -86,29 +86,29 @@ void UIDwcpPanel::LayOutWheel() {
     }
 }
 
-void UIDwcpPanel::InitGame() {
-    const bool isAudit = _info->game.status == cs_dwcp_status::audit;
+void UIDwcpPanel::InitGame(const cs_dwcp_info& info) {
+    const bool isAudit = info.game.status == cs_dwcp_status::audit;
     Log::Info("dwcp status >> {}", isAudit ? "audit" : "bet");
     for (const Ref<UIMiddleItem>& sector : _middleDic) sector->Stop();
 
     if (isAudit) {
         _st.reset();
         TimeLabel->SetText("");
-        if (!_resultAnim.IsPlaying() || _spinningRound != _info->game.round) StartSpin();
+        if (!_resultAnim.IsPlaying() || _spinningRound != info.game.round) StartSpin(info);
         InitBottomBts();
     } else {
-        _st = ServerTimer(_info->game.timer);
+        _st = ServerTimer(info.game.timer);
         for (const Ref<UIMiddleItem>& sector : _middleDic) sector->Play(_roomInfo.bet_time);
     }
 }
 
-void UIDwcpPanel::StartSpin() {
+void UIDwcpPanel::StartSpin(const cs_dwcp_info& info) {
     Log::Info("play audit animation");
     DwcpManager::Instance().IsAuditing = true;
-    _spinningRound = _info->game.round;
+    _spinningRound = info.game.round;
 
-    const uint32_t seconds = ServerTimer(_info->game.timer).remain();
-    const auto winner = std::ranges::find(_middleDic, _info->game.win_id, &UIMiddleItem::ID);
+    const uint32_t seconds = ServerTimer(info.game.timer).remain();
+    const auto winner = std::ranges::find(_middleDic, info.game.win_id, &UIMiddleItem::ID);
     const bool hasWinner = winner != _middleDic.end();
     const float angle =
         hasWinner ? wheel::NeedleAngle(static_cast<int>(winner - _middleDic.begin()), seconds) : 0;
@@ -130,7 +130,8 @@ void UIDwcpPanel::StartSpin() {
 void UIDwcpPanel::EndSpin() {
     ResultAnim->Hide();
     DwcpManager::Instance().IsAuditing = false;
-    if (_info->bet_list.empty()) {
+    // Without stakes there is nothing to show, so the next round is asked for.
+    if (!_info || _info->bet_list.empty()) {
         Log::Info("send get info");
         NetManager::SendDwcpGame(cs_game_dwcp_request_type::get_info, Awaited());
     } else {

@@ -21,15 +21,15 @@ private:
     void OnClickClose();
     void InitPanel();
     void LayOutWheel();
-    void InitGame();
-    void StartSpin();
+    void InitGame(const cs_dwcp_info& info);
+    void StartSpin(const cs_dwcp_info& info);
     void EndSpin();
     void StopSpin();
 
     // The stakes.
     void InitBetBtn(uint32_t bet, uint32_t defaultbet);
     void PlayBetSelect(const Ref<Button>& chip, uint32_t bet);
-    void InitBetList();
+    void InitBetList(const cs_dwcp_info& info);
     void ClearRoom();
     uint64_t GetBetTotal() const;
     // The gold less the pending stakes.

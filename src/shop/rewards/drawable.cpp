@@ -12,6 +12,7 @@ void Drawable::OnCreate() {
 }
 
 void Drawable::OnFrame() {
+    if (!_layer) return;
     const InputRouter& input = Stage::Current().input();
     const bool held = input.IsPointerHeld();
     if (!held) {
@@ -32,7 +33,7 @@ void Drawable::FollowPointer(Vec2 point) {
 
 void Drawable::ChangeColourAtPoint(Vec2 point) {
     const std::optional<Vec2> local = node().WorldPlacement().Reverse(point);
-    if (!local) return;
+    if (!_layer || !local) return;
     const Box box = node().LocalBox();
     const Vec2 fromTopLeft(local->x - box.min.x, box.max.y - local->y);
     const glm::ivec2 pixel(glm::roundEven(fromTopLeft / box.Size() * Vec2(_layer->Pixels().size)));
@@ -47,15 +48,18 @@ void Drawable::ChangeColourAtPoint(Vec2 point) {
 }
 
 void Drawable::ColourPixels(glm::ivec2 center, int halfWidth) {
+    if (!_layer) return;
     _layer->MarkPixelsToColour(center, halfWidth);
     ApplyMarkedPixelChanges();
 }
 
 void Drawable::ApplyMarkedPixelChanges() {
+    if (!_layer) return;
     if (auto patch = _layer->TakeChanges()) drawable_texture->Write(patch->corner, std::move(patch->pixels));
 }
 
 void Drawable::Finish() {
+    if (!_layer) return;
     Log::Info("the card is scratched, with {} pixels left", GetAllPoint());
     _layer->SetAllPixel();
     ApplyMarkedPixelChanges();

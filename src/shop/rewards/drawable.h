@@ -16,8 +16,9 @@ public:
     void ChangeColourAtPoint(Vec2 point);
     // One stamp of any size, shown at once.
     void ColourPixels(glm::ivec2 center, int halfWidth);
-    // The pixels that are still untouched.
+    // The pixels that are still untouched; none before the surface is created.
     int GetAllPoint() const {
+        if (!_layer) return 0;
         return static_cast<int>(_layer->Pixels().pixels.size()) - _layer->ChangedCount();
     }
 
@@ -35,6 +36,7 @@ private:
     const int Pen_Width = Settings().Int("pen-width", 20);
     const int MaxCount = Settings().Int("max-count", 3000);
 
+    // Empty until the node is created: the strokes and stamps before that have nothing to paint on.
     std::optional<ScratchLayer> _layer;
     std::shared_ptr<Texture> drawable_texture;
     Callback<> drawEnd;

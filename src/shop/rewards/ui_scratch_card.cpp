@@ -66,7 +66,8 @@ void UIScratchCard::OnCreate() {
 void UIScratchCard::Open(uint8_t id, const std::optional<cs_pt_item>& item) {
     _itemID = id;
     _item = item;
-    _prize = IsFree() ? Me().Ps.free_gua_gua.next_num : _item->res_num;
+    const cs_pt_item* bought = Bought();
+    _prize = bought ? bought->res_num : Me().Ps.free_gua_gua.next_num;
 
     const E_g_item_type type = Tables().ItemTable.GetItemType(id);
     const Ref<ScratchCard> card = Util::AddLayout<ScratchCard>(CardPlace, "GGL");
@@ -79,8 +80,9 @@ void UIScratchCard::Open(uint8_t id, const std::optional<cs_pt_item>& item) {
     InitLook(type);
 }
 
-bool UIScratchCard::IsFree() const {
-    return _itemID == FreeCardId() || !_item;
+const cs_pt_item* UIScratchCard::Bought() const {
+    if (!_item || _itemID == FreeCardId()) return nullptr;
+    return &*_item;
 }
 
 void UIScratchCard::InitRewardCount() {
@@ -99,8 +101,9 @@ void UIScratchCard::InitLook(E_g_item_type type) {
 void UIScratchCard::OnDrawEnd() {
     Hint->Hide();
     Reply reply = Awaited(this, &UIScratchCard::ShowEffect);
-    if (IsFree()) return NetManager::SendPlatform(cs_pt_request_type::free_gua_gua, std::move(reply));
-    NetManager::SendPlatform(cs_pt_request_type::use_item, cs_com_uint32{.value = _item->guid},
+    const cs_pt_item* bought = Bought();
+    if (!bought) return NetManager::SendPlatform(cs_pt_request_type::free_gua_gua, std::move(reply));
+    NetManager::SendPlatform(cs_pt_request_type::use_item, cs_com_uint32{.value = bought->guid},
                              std::move(reply));
 }
 

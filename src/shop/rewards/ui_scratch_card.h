@@ -33,7 +33,9 @@ public:
 
 private:
     void OnCreate() override;
-    bool IsFree() const;
+    // The bag's entry that this card spends, or none for the free card.
+    const cs_pt_item* Bought() const;
+    bool IsFree() const { return Bought() == nullptr; }
     void InitRewardCount();
     void InitLook(E_g_item_type type);
     void OnDrawEnd();

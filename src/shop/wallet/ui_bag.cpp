@@ -100,7 +100,7 @@ void UIBag::FillSlot(size_t index, UIBagItem& slot) {
     if (index >= _items.size()) return slot.ShowEmpty();
     const cs_pt_item& item = _items[index];
     slot.Init(item, {this, [this, item] { Select(item); }});
-    slot.SetChosen(item.guid == _selectItem->guid);
+    slot.SetChosen(_selectItem && item.guid == _selectItem->guid);
 }
 
 void UIBag::Select(const cs_pt_item& item) {
@@ -111,12 +111,16 @@ void UIBag::Select(const cs_pt_item& item) {
 }
 
 void UIBag::MarkSelection(bool chosen) {
+    if (!_selectItem) return;
     if (const Node* slot = ItemParent->FindChild(std::to_string(_selectItem->guid)))
         slot->Get<UIBagItem>()->SetChosen(chosen);
 }
 
 void UIBag::ShowDetail() {
-    const g_item& row = *Tables().ItemTable.GetItem(_selectItem->item_id);
+    if (!_selectItem) return;
+    const g_item* found = Tables().ItemTable.GetItem(_selectItem->item_id);
+    if (!found) return;
+    const g_item& row = *found;
     Icon->SetSprite(shop::RewardIcon(row.icon));
     Name->SetText(LocalText(row.name));
     Desc->SetText(LocalText(row.desc, row.reward_res_max_num));

@@ -74,11 +74,12 @@ std::optional<uint32_t> UIWithdrawal::MoneyForAmount() const {
 }
 
 std::optional<cs_pt_exchange_req> UIWithdrawal::Wish() const {
-    const std::optional<uint32_t> receiveMoney = MoneyForAmount();
+    const std::optional<uint64_t> gold = shop::ParseWhole(amountInput->GetText());
+    if (!gold) return std::nullopt;
+    const std::optional<uint32_t> receiveMoney = shop::MoneyFor(*gold, _exchangeInfo.player_ratio);
     if (!receiveMoney || !shop::IsAccountName(accountInput->GetText())) return std::nullopt;
-    return cs_pt_exchange_req{.gold = *shop::ParseWhole(amountInput->GetText()),
-                              .money = *receiveMoney,
-                              .collection_account = accountInput->GetText()};
+    return cs_pt_exchange_req{
+        .gold = *gold, .money = *receiveMoney, .collection_account = accountInput->GetText()};
 }
 
 void UIWithdrawal::UpdateSubmit() {
