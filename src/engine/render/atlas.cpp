@@ -8,7 +8,7 @@ namespace {
 constexpr int kPageSize = 2048;
 // A larger sprite gets a texture of its own.
 constexpr int kLongestPackedSide = 1024;
-constexpr int kLargestPackedArea = 400 * 400;
+constexpr int kLargestPackedArea = 800 * 800;
 
 // Each picture lies in a rim of its own edge pixels, so that smoothing never reaches a neighbour.
 Region InsideRim(const std::shared_ptr<Texture>& texture, glm::ivec2 corner, glm::ivec2 size) {
