@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -142,16 +143,20 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
     }
 }
 
+// The renderer frees a texture only once another has taken its place in drawing, so one of the same size
+// that is needed at once, such as the atlas page of a new stage, is given the old one's.
 void Window::Upload(const DrawList& list) {
-    std::erase_if(_textures, [](const auto& entry) {
-        if (entry.second.source.expired()) SDL_DestroyTexture(entry.second.texture);
+    std::erase_if(_textures, [this](const auto& entry) {
+        if (entry.second.source.expired()) _spares.push_back(entry.second.texture);
         return entry.second.source.expired();
     });
     for (const DrawList::Batch& batch : list.Batches()) Upload(batch.texture);
+    for (SDL_Texture* spare : std::exchange(_spares, {})) SDL_DestroyTexture(spare);
 }
 
 void Window::Upload(const std::shared_ptr<Texture>& texture) {
     Uploaded& uploaded = _textures[texture.get()];
+    if (!uploaded.texture) uploaded = {texture, TakeSpare(texture->Size())};
     if (!uploaded.texture) {
         uploaded = {texture, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                texture->Size().x, texture->Size().y)};
@@ -168,6 +173,18 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
     }
+}
+
+SDL_Texture* Window::TakeSpare(glm::ivec2 size) {
+    const auto found = std::ranges::find_if(_spares, [size](SDL_Texture* spare) {
+        glm::ivec2 spareSize;
+        SDL_QueryTexture(spare, nullptr, nullptr, &spareSize.x, &spareSize.y);
+        return spareSize == size;
+    });
+    if (found == _spares.end()) return nullptr;
+    SDL_Texture* spare = *found;
+    _spares.erase(found);
+    return spare;
 }
 
 void Window::Render() {
@@ -187,6 +204,9 @@ void Window::Render() {
     }
     // SDL would otherwise report the mouse relative to the canvas.
     SDL_RenderSetViewport(_renderer, nullptr);
+    // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
+    // upload.
+    _drawList.Clear();
 }
 
 void Window::Show(Stage& stage, const std::function<bool()>& isDone) {

@@ -50,10 +50,13 @@ private:
     Vec2 ToCanvas(int x, int y) const;
     void Render();
     void Upload(const std::shared_ptr<Texture>& texture);
+    // One of the textures let go of in this upload, if it has that size.
+    SDL_Texture* TakeSpare(glm::ivec2 size);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unordered_map<const Texture*, Uploaded> _textures;
+    std::vector<SDL_Texture*> _spares;
     DrawList _drawList;
     glm::ivec2 _pixels{};
     float _pixelsPerUnit = 1;

@@ -8,7 +8,7 @@ namespace {
 constexpr int kPageSize = 2048;
 // A larger sprite gets a texture of its own.
 constexpr int kLongestPackedSide = 1024;
-constexpr int kLargestPackedArea = 400 * 400;
+constexpr int kLargestPackedArea = 800 * 800;
 
 // Each picture lies in a rim of its own edge pixels, so that smoothing never reaches a neighbour.
 Region InsideRim(const std::shared_ptr<Texture>& texture, glm::ivec2 corner, glm::ivec2 size) {
@@ -62,34 +62,71 @@ Region Atlas::Pack(const Bitmap& pixels) {
     return InsideRim(page, corner, pixels.size);
 }
 
+// Bottom left on a skyline: each picture goes where its top would lie lowest, so that sprites of every height
+// share a page without the strips that a row of one height would leave.
 Atlas::Place Atlas::Reserve(glm::ivec2 size) {
-    Shelf& shelf = ShelfFor(size);
-    return {_pages[shelf.page], {std::exchange(shelf.used, shelf.used + size.x), shelf.top}};
+    for (size_t page = 0;; ++page) {
+        if (page == _pages.size()) {
+            _pages.push_back(std::make_shared<Texture>(glm::ivec2(kPageSize)));
+            _skylines.push_back({{0, 0, kPageSize}});
+        }
+        std::vector<Step>& skyline = _skylines[page];
+        size_t best = skyline.size();
+        int bestTop = kPageSize + 1;
+        for (size_t i = 0; i < skyline.size(); ++i) {
+            const int top = BaseAt(skyline, i, size) + size.y;
+            if (top < bestTop) {
+                best = i;
+                bestTop = top;
+            }
+        }
+        if (best == skyline.size()) continue;
+
+        const glm::ivec2 corner{skyline[best].x, bestTop - size.y};
+        Raise(skyline, best, size.x, bestTop);
+        _usedArea += size.x * size.y;
+        return {_pages[page], corner};
+    }
 }
 
-Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
-    constexpr int kHeightStep = 8;
-    const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
-    for (Shelf& shelf : _shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (suits && shelf.used + size.x <= kPageSize) return shelf;
+// How high a picture of this size starting at that step must sit, or past the page if it does not fit there.
+int Atlas::BaseAt(const std::vector<Step>& skyline, size_t first, glm::ivec2 size) {
+    if (skyline[first].x + size.x > kPageSize) return kPageSize;
+    int base = 0;
+    for (size_t i = first; i < skyline.size() && skyline[i].x < skyline[first].x + size.x; ++i) {
+        base = std::max(base, skyline[i].height);
     }
-    Shelf next{0, 0, height, 0};
-    if (!_shelves.empty()) {
-        const Shelf& last = _shelves.back();
-        const bool fitsBelow = last.top + last.height + height <= kPageSize;
-        next.page = fitsBelow ? last.page : last.page + 1;
-        next.top = fitsBelow ? last.top + last.height : 0;
+    return base + size.y > kPageSize ? kPageSize : base;
+}
+
+void Atlas::Raise(std::vector<Step>& skyline, size_t first, int width, int height) {
+    const Step raised{skyline[first].x, height, width};
+    const int end = raised.x + width;
+    size_t covered = first;
+    while (covered < skyline.size() && skyline[covered].x + skyline[covered].width <= end) ++covered;
+    if (covered < skyline.size() && skyline[covered].x < end) {
+        skyline[covered].width -= end - skyline[covered].x;
+        skyline[covered].x = end;
     }
-    if (next.page == _pages.size()) _pages.push_back(std::make_shared<Texture>(glm::ivec2(kPageSize)));
-    return _shelves.emplace_back(next);
+    skyline.erase(skyline.begin() + std::ptrdiff_t(first), skyline.begin() + std::ptrdiff_t(covered));
+    skyline.insert(skyline.begin() + std::ptrdiff_t(first), raised);
+    // Neighbours of one height become one step.
+    for (size_t i = first > 0 ? first - 1 : 0; i + 1 < skyline.size() && i <= first + 1;) {
+        if (skyline[i].height == skyline[i + 1].height) {
+            skyline[i].width += skyline[i + 1].width;
+            skyline.erase(skyline.begin() + std::ptrdiff_t(i) + 1);
+        } else {
+            ++i;
+        }
+    }
 }
 
 // The first page is kept, to be written over.
 void Atlas::Empty() {
     _pages.resize(1);
     _pages.front()->TakePatches();
-    _shelves.clear();
+    _skylines.assign(1, {{0, 0, kPageSize}});
+    _usedArea = 0;
     _sprites.clear();
     _glyphs.clear();
     _solid = {};
@@ -103,7 +140,8 @@ void Atlas::Draw(const std::function<void()>& draw) {
         draw();
         // A screen that needs nearly all the room by itself gets more, or the pages would be emptied over and
         // over.
-        _pageLimit = _pages.size() + (_shelves.back().top > kPageSize * 7 / 8 ? 1 : 0);
+        _pageLimit =
+            _pages.size() + (_usedArea > int64_t(kPageSize) * kPageSize * std::ssize(_pages) * 3 / 4 ? 1 : 0);
     }
     if (std::exchange(_dropsUnused, false)) {
         std::erase_if(_largeSprites, [](const auto& entry) { return !entry.second.used; });

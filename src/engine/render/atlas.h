@@ -35,9 +35,9 @@ public:
     void DropUnusedSoon() { _dropsUnused = true; }
 
 private:
-    struct Shelf {
-        size_t page;
-        int top, height, used;
+    // A stretch of a page's width, filled from the top down to `height`.
+    struct Step {
+        int x, height, width;
     };
 
     struct LargeSprite {
@@ -53,10 +53,13 @@ private:
     Region Pack(const Bitmap& pixels);
     Place Reserve(glm::ivec2 size);
     void Empty();
-    Shelf& ShelfFor(glm::ivec2 size);
+    static int BaseAt(const std::vector<Step>& skyline, size_t first, glm::ivec2 size);
+    static void Raise(std::vector<Step>& skyline, size_t first, int width, int height);
 
     std::vector<std::shared_ptr<Texture>> _pages;
-    std::vector<Shelf> _shelves;
+    // One a page: how far down each stretch of it is taken.
+    std::vector<std::vector<Step>> _skylines;
+    int64_t _usedArea = 0;
     std::unordered_map<const Sprite*, Region> _sprites;
     std::unordered_map<const Sprite*, LargeSprite> _largeSprites;
     std::unordered_map<uint64_t, GlyphRegion> _glyphs;
