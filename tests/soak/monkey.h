@@ -58,17 +58,7 @@ private:
     }
 
     // A short drag, which is a swipe or a fling.
-    void Scrub(Vec2 from, Vec2 to) {
-        const auto frames = static_cast<int>(_dice.Between(1, 6));
-        stage().input().PointerDown(from);
-        StepFrame();
-        for (int frame = 1; frame <= frames; ++frame) {
-            stage().input().PointerMove(Mix(from, to, float(frame) / frames));
-            StepFrame();
-        }
-        stage().input().PointerUp(to);
-        StepFrame();
-    }
+    void Scrub(Vec2 from, Vec2 to) { Swipe(from, to, static_cast<int>(_dice.Between(1, 6))); }
 
     void Background() {
         stage().SetPaused(true);

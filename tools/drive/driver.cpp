@@ -16,7 +16,6 @@ namespace {
 
 constexpr size_t kLogEntriesKept = 2000;
 constexpr double kDoubleTapSeconds = 0.25;
-constexpr int kFramesOfADrag = 20;
 
 std::filesystem::path NewTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "cardhall-XXXXXX";
@@ -207,11 +206,11 @@ void Driver::Tap(Vec2 position) {
     StepFrame();
 }
 
-void Driver::Swipe(Vec2 from, Vec2 to) {
+void Driver::Swipe(Vec2 from, Vec2 to, int frames) {
     stage().input().PointerDown(from);
     StepFrame();
-    for (int frame = 1; frame <= kFramesOfADrag; ++frame) {
-        stage().input().PointerMove(Mix(from, to, float(frame) / kFramesOfADrag));
+    for (int frame = 1; frame <= frames; ++frame) {
+        stage().input().PointerMove(Mix(from, to, float(frame) / frames));
         StepFrame();
     }
     stage().input().PointerUp(to);

@@ -20,6 +20,8 @@ struct DriveError : std::runtime_error {
 // A path is names joined by '/', each the nearest visible descendant of that name: "UIMain/ShopBtn".
 class Driver {
 public:
+    static constexpr int kFramesOfADrag = 20;
+
     // Without a data folder in the settings, the run gets an empty one of its own.
     explicit Driver(Settings settings = {}, uint32_t seed = 1);
     virtual ~Driver();
@@ -72,7 +74,8 @@ public:
     void Type(std::string_view path, std::string text);
     // On the canvas, whatever lies there.
     void Tap(Vec2 position);
-    void Swipe(Vec2 from, Vec2 to);
+    // The pointer moves over `frames` frames: few make a fling.
+    void Swipe(Vec2 from, Vec2 to, int frames = kFramesOfADrag);
 
     // The log.
 
