@@ -98,8 +98,13 @@ void UIAbPanel::StopBet() {
     if (const Ref<UIAbPlayer> seat = _manager.GetSelfPlayer()) seat->StopEffect();
 }
 
-void UIAbPanel::ResetBetInfo() {
+void UIAbPanel::DropBetInfo() {
     _betInfo.reset();
+    ++_droppedBets;
+}
+
+void UIAbPanel::ResetBetInfo() {
+    DropBetInfo();
     ShowSelcetBtn();
     SetBetBtnState();
     SetOkAndInitBtnState(false);

@@ -20,8 +20,10 @@ void UIAbAnimation::PlayBet(const cs_ab_bet_update& update, bool isSelfClick) {
     if (!seat || !stack) return;
 
     const Ref<Node> chip = Util::AddShownChild(seat->ChipAnchor, _panel.betItem);
-    const auto land = [this, chip, area, update, isSelfClick] {
+    const auto land = [this, chip, area, update, isSelfClick, dropped = _panel._droppedBets] {
         if (chip) chip->Destroy();
+        // The bet that the own chip was thrown for has been given up meanwhile.
+        if (isSelfClick && dropped != _panel._droppedBets) return;
         SoundManager::Instance().Play("ab_bat");
         // Looked up again, since the seats may have been placed anew meanwhile.
         if (const Ref<UIAbPlayer> bettor = _manager.GetPlayer(update.player_id)) {

@@ -48,7 +48,7 @@ void UIAbPanel::ClearTable() {
     startingObj->Stop();
     StopTime();
 
-    _betInfo.reset();
+    DropBetInfo();
     skipBtn->SetInteractable(false);
     SetOkAndInitBtnState(false);
     StopIkAnim();

@@ -63,6 +63,7 @@ private:
     void StopIkAnim();
     void InitBetState();
     void StopBet();
+    void DropBetInfo();
     void ResetBetInfo();
     void RefrushBetInfo();
     void OnClickArea(cs_ab_side_type side);
@@ -96,6 +97,8 @@ private:
     int _selectBetNum = 0;
     // What has been clicked and not yet confirmed.
     std::optional<cs_ab_bet> _betInfo;
+    // Counts the pending bets given up, so that an own chip still in the air can tell that its bet has gone.
+    uint32_t _droppedBets = 0;
     Task _timeAnim, _okBtnAnim;
 };
 

@@ -75,6 +75,8 @@ void UIAbPlayer::ShowLoss(uint64_t amount) {
 }
 
 void UIAbPlayer::HideWinAndLoss() {
+    winText->SetText("");
+    lossText->SetText("");
     winObj->Hide();
     lossObj->Hide();
     betObj->Hide();

@@ -4,6 +4,7 @@
 #include "net/local_player.h"
 #include "standin/games/andarbahar/ab_game.h"
 #include "tablegame/card.h"
+#include "tables/table_manager.h"
 #include "tests/protocol/hex.h"
 #include "tests/support/lobby_journey.h"
 #include "tests/support/soak.h"
@@ -54,6 +55,17 @@ protected:
     int OwnChips(std::string_view area) {
         return At(area).Get<UIAbBetArea>()->StackOf(player().Id())->Index();
     }
+    // Of a label that is not shown.
+    std::string HiddenText(std::string_view within, std::string_view name) {
+        return At(within).Require<Text>(name).GetText();
+    }
+    // In every stack of the area.
+    int ChipsOn(std::string_view area) {
+        int chips = 0;
+        for (const Ref<Node>& stack : At(area).Require("betList").Children())
+            chips += stack->Get<UIAbBetItem>()->Index();
+        return chips;
+    }
     int RankAt(std::string_view anchor) { return At(anchor).GetInside<Card>()->Data().num; }
 
     // The position of the player shown on each seat, or 0.
@@ -91,6 +103,7 @@ TEST_F(AndarBahar, AFirstPhaseWinPaysTheFirstMultipleLessTheFee) {
     Await(ready);
     EXPECT_FALSE(Sees("Card"));
     EXPECT_EQ(At("goldEndObj").ChildCount(), 0);
+    EXPECT_EQ(HiddenText("Pos1", "winText"), "");
 }
 
 TEST_F(AndarBahar, ASecondPhaseLossCostsBothBets) {
@@ -109,6 +122,8 @@ TEST_F(AndarBahar, ASecondPhaseLossCostsBothBets) {
     EXPECT_EQ(TextOf("Pos1/lossText"), "-600");
     EXPECT_EQ(Gold(), "19,400");
     EXPECT_EQ(player().Gold(), 19'400u);
+    UntilGone("Pos1/lossObj");
+    EXPECT_EQ(HiddenText("Pos1", "lossText"), "");
 }
 
 TEST_F(AndarBahar, BetsOnBothSidesShowOnlyTheWin) {
@@ -154,6 +169,35 @@ TEST_F(AndarBahar, ResetSkipAndTheEndOfAPhaseDropOnlyWhatIsPending) {
     EXPECT_EQ(OwnChips("left"), 0);
     EXPECT_FALSE(Sees("okSelectImage"));
     EXPECT_EQ(server().Bodies(Request::bet).size(), 1u);
+}
+
+TEST_F(AndarBahar, AChipStillInTheAirWhenItsBetIsDroppedLandsOnNothing) {
+    const auto throwAndDrop = [this](std::string_view area, const std::function<void()>& drop) {
+        Click("Chip1");
+        Click(fmt::format("{}/clickObj", area));
+        ASSERT_TRUE(IsEnabled("okBtn"));
+        drop();
+        Step(0.3);
+        EXPECT_EQ(ChipsOn(area), 0) << area;
+        EXPECT_FALSE(Sees("Pos1/betObj")) << area;
+    };
+    // Alone, so that every chip on the table is the own.
+    Enter(kBaharWinsLater, 0);
+    Await(first_bet);
+    const double opened = Clock::Real();
+    throwAndDrop("left", [this] { Click("initBtn"); });
+
+    // Thrown a moment before the phase ends.
+    Step(opened + GlobalInt(E_g_global_var::ab_bet_dur) - 0.1 - Clock::Real());
+    throwAndDrop("right", [this] { Await(deal); });
+
+    Await(second_bet);
+    throwAndDrop("left", [this] { Click("skipBtn"); });
+    EXPECT_EQ(server().Bodies(Request::skip).size(), 1u);
+
+    Await(first_bet);
+    throwAndDrop("right", [this] { Click("WatchBtn"); });
+    EXPECT_THAT(server().Bodies(Request::bet), testing::IsEmpty());
 }
 
 TEST_F(AndarBahar, TheChoiceFallsBackToAChipThatTheGoldCovers) {
