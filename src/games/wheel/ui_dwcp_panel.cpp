@@ -94,7 +94,7 @@ void UIDwcpPanel::InitGame(const cs_dwcp_info& info) {
     if (isAudit) {
         _st.reset();
         TimeLabel->SetText("");
-        if (!_resultAnim.IsPlaying() || _spinningRound != info.game.round) StartSpin(info);
+        if (_spunRound != info.game.round) StartSpin(info);
         InitBottomBts();
     } else {
         _st = ServerTimer(info.game.timer);
@@ -105,7 +105,7 @@ void UIDwcpPanel::InitGame(const cs_dwcp_info& info) {
 void UIDwcpPanel::StartSpin(const cs_dwcp_info& info) {
     Log::Info("play audit animation");
     DwcpManager::Instance().IsAuditing = true;
-    _spinningRound = info.game.round;
+    _spunRound = info.game.round;
 
     const uint32_t seconds = ServerTimer(info.game.timer).remain();
     const auto winner = std::ranges::find(_middleDic, info.game.win_id, &UIMiddleItem::ID);
@@ -141,6 +141,8 @@ void UIDwcpPanel::EndSpin() {
 }
 
 void UIDwcpPanel::StopSpin() {
+    // A spin cut short has shown nothing, so its round may be spun again.
+    if (_resultAnim.IsPlaying()) _spunRound.reset();
     _resultAnim.Stop();
     ResultAnim->Hide();
     DwcpManager::Instance().IsAuditing = false;

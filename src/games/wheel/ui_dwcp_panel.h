@@ -72,7 +72,8 @@ private:
     // The real time before which the countdown does not tick again.
     double _resultTime = 0;
     Task _resultAnim;
-    uint64_t _spinningRound = 0;
+    // The round whose spin plays or has played to its end: each round is spun and shown once.
+    std::optional<uint64_t> _spunRound;
 };
 
 }  // namespace cardhall

@@ -220,6 +220,13 @@ TEST_F(Wheel, ARepeatedAuditLeavesTheSpinAloneAndAnUnknownWinnerIsLeftBlank) {
     EXPECT_EQ(TextOf("WinnerLabel"), "+20");
     EXPECT_FALSE(Sees("WinPrize/imgAnimal"));
 
+    // Nor is a round spun again once its spin is over.
+    PushInfo(cs_dwcp_status::audit, 1, 99, 2, bets);
+    Step(4);
+    EXPECT_EQ(TimesPlayed("surpluetime"), 1);
+    EXPECT_EQ(TimesPlayed("dwcp_win"), 1);
+    EXPECT_TRUE(IsEnabled("Chip10"));
+
     // The next spin is under way, so there is nothing to ask.
     PushInfo(cs_dwcp_status::audit, 2, kRedFrog, 5);
     Click("ResultAndHelp/CloseBtn");
