@@ -1,6 +1,7 @@
 #include "games/wheel/install.h"
 
 #include "games/wheel/dwcp_manager.h"
+#include "games/wheel/small_game_manager.h"
 #include "games/wheel/ui_dwcp_help.h"
 #include "games/wheel/ui_dwcp_panel.h"
 #include "games/wheel/ui_dwcp_record.h"
@@ -20,6 +21,7 @@ void InstallWheel(Node& managers) {
     Scripts::Register<UIRecordItem>("UIRecordItem");
     Scripts::Register<UIWinItem>("UIWinItem");
     managers.Add<DwcpManager>();
+    managers.Add<SmallGameManager>();
 }
 
 }  // namespace cardhall
