@@ -311,6 +311,26 @@ TEST_F(Poker, ASecondSnapshotKeepsTheBetsAndReplacesTheBoard) {
     EXPECT_FALSE(PokerManager::Instance().GetPlayer(7)) << "no seat has that position";
 }
 
+TEST_F(Poker, AShowdownSnapshotShowsTheFirstHandOfAPlayerNamedTwice) {
+    SitDown();
+    Peek();
+    StayIn();
+    AwaitTurn();
+    const uint32_t robot = room().Everyone()[0]->Id();
+    cs_poker_room snapshot{.type = 1,
+                           .state = Phase::audit,
+                           .audit = {.players = {{.player_id = robot, .cards = standin::Cards("3H 4H")},
+                                                 {.player_id = robot, .cards = standin::Cards("2C 3C")}},
+                                     .list = {{.list = {robot}}}}};
+    for (const auto& record : PokerManager::Instance().ServerPlayers()) snapshot.players.push_back(*record);
+    Inject(Push::room_update, snapshot);
+
+    const auto seat = PokerManager::Instance().GetPlayer(robot);
+    ASSERT_TRUE(seat);
+    EXPECT_THAT(CardsAt(seat->node().Name()), ElementsAre("3H", "4H"));
+    EXPECT_TRUE(Sees(seat->node().Name() + "/WinObj"));
+}
+
 TEST_F(Poker, PushesQueuedBeforeATableChangeDoNotReachTheNextTable) {
     SitDown();
     Peek();

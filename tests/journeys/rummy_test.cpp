@@ -283,13 +283,30 @@ TEST_F(Rummy, AReconnectRestoresEveryState) {
     Reconnect();
     ASSERT_EQ(Model().state, State::player_confirm);
     EXPECT_TRUE(Sees(fmt::format("showHere/{}", Id("3D"))));
+    EXPECT_FALSE(IsEnabled("dropBtn"));
     Click("confirmBtn");
     Settle();
     Reconnect();
     ASSERT_EQ(Model().state, State::confirm);
     EXPECT_TRUE(Sees("Pos1/winnerObj"));
+    EXPECT_TRUE(Sees("confirmBtn") && !IsEnabled("confirmBtn"));
+    EXPECT_FALSE(Sees("showBtn"));
     Until("UIRummyReslut");
     EXPECT_EQ(Spinners(), 0);
+}
+
+TEST_F(Rummy, ASnapshotOfTheDealOnTheOwnTurnLetsThePlayerDrop) {
+    StartDeal();
+    cs_rummy_room snapshot{.type = Model().roomId,
+                           .state = State::deal,
+                           .special_card = Model().specialCard,
+                           .draw_player_id = player().Id(),
+                           .discard_pile = Model().discardPile,
+                           .is_first = true};
+    for (const auto& record : Model().ServerPlayers()) snapshot.players.push_back(*record);
+    player().Push(Push::room_update, snapshot);
+    Settle();
+    EXPECT_TRUE(IsEnabled("dropBtn"));
 }
 
 TEST_F(Rummy, ALoserCanStillDeclareAfterAReconnect) {

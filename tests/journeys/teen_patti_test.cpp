@@ -77,6 +77,46 @@ TEST_F(TeenPatti, APeekOpensByDraggingAndDoublesTheStake) {
     ExpectTrueGold();
 }
 
+TEST_F(TeenPatti, APeekCutShortLeavesTheSeenHandFaceUpAndTheNextPeekToItself) {
+    Sit(1, "2C 7D 9S  KS KD 4H", {Pack});
+    Until("BlindBtn");
+    Click("SeeBtn");
+    Until("LookCard/Right");
+    Step(0.3);
+    // The snapshot that a rejoin brings ends the peek.
+    Table().Enter(Player());
+    Step(0.2);
+    EXPECT_EQ(FacesOf("Pos1/CardParent"), "13 13 4");
+
+    Play("ChaalBtn");
+    UntilState(State::deal_card);
+    ClickWhenReady("SeeBtn");
+    Until("LookCard");
+    // Dragged while the cards gather, nothing may move them but the gathering.
+    Drag("LookCard", {300, 0});
+    Until("LookCard/Right");
+    Step(0.3);
+    Drag("LookCard", {300, 0});
+    Step(0.3);
+    EXPECT_EQ(At("LookCard/Parent").Child(1)->LocalPosition().x, -25);
+}
+
+TEST_F(TeenPatti, AHandThatArrivesDuringTheSettlementCostsNoLaterTurnItsTimeLeft) {
+    Sit(1, "", {Pack});
+    Play("BlindBtn");
+    UntilState(State::audit);
+    Player().Push(Push::send_card, cs_game_tp_card_list{.cards = standin::Cards("KS KD 4H")});
+    Step(0.2);
+    EXPECT_FALSE(Sees("LookCard"));
+
+    UntilState(State::deal_card);
+    Until("Pos1/BetTip");
+    Step(5);
+    Player().Push(Push::room_state_update, cs_com_uint8{.value = ToByte(State::bet)});
+    Step(12);
+    EXPECT_TRUE(Sees("Pos1/SurplueObj"));
+}
+
 TEST_F(TeenPatti, APeekThatIsLeftAloneOpensInTimeAndATrailWinsABonus) {
     Sit(1, "2C 7D 9S  5S 5D 5H");
     Until("BlindBtn");

@@ -1,5 +1,7 @@
 #include "games/poker/ui_poker_panel.h"
 
+#include <set>
+
 #include "core/game_define.h"
 #include "core/number_format.h"
 #include "core/sound_manager.h"
@@ -106,8 +108,11 @@ void UIPokerPanel::InitJettonArea() {
     for (const Ref<UIPokerPlayer>& seat : _manager.Players()) jettomArea->Lay(seat->betPos, count);
 }
 
+// A player named twice shows the hand of the first entry, as in a showdown seen live.
 void UIPokerPanel::ReplayShowdown(const cs_poker_audit& audit) {
+    std::set<uint32_t> shown;
     for (const cs_poker_audit_info& entry : audit.players) {
+        if (!shown.insert(entry.player_id).second) continue;
         const auto record = _manager.GetServerPlayer(entry.player_id);
         if (record && !PokerManager::IsSelf(entry.player_id)) {
             record->cards = entry.cards;

@@ -114,12 +114,17 @@ void UIRummyPanel::ResumeState(const cs_rummy_room& room) {
 void UIRummyPanel::ResumeConfirm(const cs_rummy_room& room) {
     _canConfirm = true;
     _manager.winPlayer = room.win_player_id;
-    if (const auto self = _manager.GetSelfServerPlayer(); self && !self->is_confirm) {
+    const auto self = _manager.GetSelfServerPlayer();
+    if (self && !self->is_confirm) {
         SetConfirm();
         for (const auto& player : _manager.ServerPlayers()) {
             const Ref<UIRummyPlayer> seat = _manager.GetPlayer(player->player.id);
             if (seat && IsInDeal(player) && room.timer.dur > 0) seat->BetTime(room.timer);
         }
+    } else if (IsInDeal(self)) {
+        // A hand that has been declared keeps its Confirm, spent.
+        SetDeclaring(true);
+        confirmBtn->SetInteractable(false);
     }
     ShowWinner();
 }
@@ -146,7 +151,9 @@ void UIRummyPanel::InitSelfInfo() {
     if (self->is_show) confirmBtn->SetInteractable(!self->is_confirm);
     InitDropPoint(self->is_draw ? _manager.roomInfo.middle_drop_points : _manager.roomInfo.first_drop_points);
     RefreshDiscard();
-    SetBtnState(_manager.IsOwnTurn() && _manager.state == State::draw && !self->is_drop);
+    // Once a show is made nobody drops, not even the one who showed and still has the turn.
+    const bool isDeclaring = _manager.state == State::confirm || _manager.state == State::player_confirm;
+    SetBtnState(_manager.IsOwnTurn() && !isDeclaring && !self->is_drop);
     ShowWaiting(self->is_wait);
 }
 

@@ -38,7 +38,8 @@ uint8_t UITeenPattiAnim::OwnHandType() const {
 
 void UITeenPattiAnim::OnLookCard() {
     const auto seat = _manager.GetSelfPlayer();
-    if (_isPlayAudit || !seat) return;
+    if (!seat) return;
+    if (_isPlayAudit) return seat->DropLookCard();
     _firstEnd = _secondEnd = false;
     const Ref<Node> hint = LookCard->Right;
     // clang-format off
@@ -96,6 +97,7 @@ void UITeenPattiAnim::OnClickLook() {
     if (_lookCard2.IsPlaying() || !_isArmed || _dragCardEnd) return;
     _dragCardEnd = true;
     _autoOpen.Stop();
+    UnbindDrag();
     LookCard->Right->Hide();
 
     Timeline opening(this);
@@ -123,9 +125,16 @@ void UITeenPattiAnim::EndPeek() {
 
 void UITeenPattiAnim::StopPeek() {
     for (Task* task : {&_autoOpen, &_lookCard1, &_lookCard2}) task->Stop();
+    UnbindDrag();
     LookCard->StopSpecil();
     LookCard->node().Hide();
     _isArmed = _dragCardEnd = false;
+    if (const auto seat = _manager.GetSelfPlayer()) seat->DropLookCard();
+}
+
+// Until the next peek is armed, a drag would move cards that its tweens are moving.
+void UITeenPattiAnim::UnbindDrag() {
+    if (auto* listener = LookCard->node().Get<UIEventListener>()) listener->Remove();
 }
 
 }  // namespace cardhall

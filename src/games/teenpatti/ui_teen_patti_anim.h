@@ -34,6 +34,7 @@ private:
     void RevertLookCard();
     void EndPeek();
     void StopPeek();
+    void UnbindDrag();
     uint8_t OwnHandType() const;
 
     // The settlement.

@@ -43,9 +43,10 @@ public:
     // From a snapshot.
     void InitBetTime(float left);
     void InitLookCardTime(float peekLeft, float betLeft);
-    // The own peek begins and ends.
+    // The own peek begins and ends. One that is refused or cut short ends without resuming anything.
     void SetLookCard() { _isLookCard = true; }
     void LookCardEnd();
+    void DropLookCard() { _isLookCard = false; }
     // What is left of the running countdown.
     float GetLookTime() const;
 
