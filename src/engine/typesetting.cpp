@@ -81,9 +81,14 @@ GlyphRun::GlyphRun(std::string_view text, const Font& font, bool markup) {
         const size_t at = codes.size() - rest.size();
         const std::optional<Color> color = colors.empty() ? std::nullopt : std::optional(colors.back());
         if (NeedsShaping(rest.front())) {
-            // Joiners choose between the forms of a syllable, so the shaper must see them.
+            // Joiners choose between the forms of a syllable, so the shaper must see them. Each call to the
+            // shaper costs about as much as a few words, so a run goes on over the blanks between words.
             size_t end = at + 1;
-            while (end < codes.size() && (NeedsShaping(codes[end]) || IsJoiner(codes[end]))) ++end;
+            const auto goesOn = [&codes](size_t i) {
+                const bool isBlankInside = codes[i] == ' ' && i + 1 < codes.size() && NeedsShaping(codes[i + 1]);
+                return NeedsShaping(codes[i]) || IsJoiner(codes[i]) || isBlankInside;
+            };
+            while (end < codes.size() && goesOn(end)) ++end;
             AddShaped(codes, at, end, font, color);
             rest.remove_prefix(end - at);
             previous = codes[end - 1];
