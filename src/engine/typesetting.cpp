@@ -85,7 +85,8 @@ GlyphRun::GlyphRun(std::string_view text, const Font& font, bool markup) {
             // shaper costs about as much as a few words, so a run goes on over the blanks between words.
             size_t end = at + 1;
             const auto goesOn = [&codes](size_t i) {
-                const bool isBlankInside = codes[i] == ' ' && i + 1 < codes.size() && NeedsShaping(codes[i + 1]);
+                const bool isBlankInside =
+                    codes[i] == ' ' && i + 1 < codes.size() && NeedsShaping(codes[i + 1]);
                 return NeedsShaping(codes[i]) || IsJoiner(codes[i]) || isBlankInside;
             };
             while (end < codes.size() && goesOn(end)) ++end;
