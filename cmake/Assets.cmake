@@ -4,7 +4,7 @@
 set(ASSET_PYTHON /usr/bin/python3)
 set(ASSET_FOLDER ${PROJECT_SOURCE_DIR}/build/assets)
 
-# Code counts too: it names figures and holds Hindi that the font must cover.
+# Code counts too: it names figures.
 file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS assets/* tools/assets/*.py src/*.cpp src/*.h standin/*.cpp standin/*.h)
 # The list changes when a source is removed, which no file's time would show.
 file(CONFIGURE OUTPUT asset_sources.txt CONTENT "${asset_sources}")

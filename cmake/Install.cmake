@@ -9,8 +9,8 @@ install(DIRECTORY ${ASSET_FOLDER}/ DESTINATION share/cardhall/assets PATTERN ".*
 set(LICENSED_PACKAGES
     fonts-lato fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fonts-wqy-microhei
     timgm6mb-soundfont espeak-ng
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev liblz4-dev libcurl4-openssl-dev libpugixml-dev
-    libfmt-dev nlohmann-json3-dev libutfcpp-dev libglm-dev libcli11-dev)
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev liblz4-dev libcurl4-openssl-dev
+    libpugixml-dev libfmt-dev nlohmann-json3-dev libutfcpp-dev libglm-dev libcli11-dev)
 foreach(package ${LICENSED_PACKAGES})
     file(REAL_PATH /usr/share/doc/${package}/copyright licence)
     string(REGEX REPLACE "-dev$" "" name ${package})

@@ -3,23 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/replacement_table.h"
-
 namespace cardhall {
 
-// Rewrites plain Devanagari into the glyph codes of the Hindi font, which is drawn without shaping.
-// Its own results pass through unchanged, so a text may safely be corrected twice.
+// Hindi is kept, sent and drawn as plain Unicode: the text engine shapes it with the Hindi font's own rules
+// as it draws it, so no syllable needs to be known beforehand. What is left on the way to the screen is to
+// make text from other players whole. Correcting a text twice changes nothing.
 class HindiCorrector {
 public:
-    // Corrects with the pairs that were built together with the font.
     static std::string Correct(std::string_view text);
-
-    explicit HindiCorrector(ReplacementTable gsub) : _gsub(std::move(gsub)) {}
-
-    std::string Apply(std::string_view text) const;
-
-private:
-    ReplacementTable _gsub;
 };
 
 }  // namespace cardhall

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+#include <hb.h>
 
 #include <algorithm>
 #include <deque>
@@ -18,6 +19,8 @@ constexpr int kPixel = 64;
 
 struct Library {
     FT_Library freeType = nullptr;
+    // Shaping runs one text at a time, so one buffer serves them all.
+    hb_buffer_t* buffer = hb_buffer_create();
     // Smallest file first: the order of fallback, which leaves the large fonts unopened until they are
     // needed.
     std::deque<Font> fonts;
@@ -35,6 +38,7 @@ struct Library {
 
     ~Library() {
         fonts.clear();
+        hb_buffer_destroy(buffer);
         FT_Done_FreeType(freeType);
     }
 };
@@ -49,6 +53,7 @@ Library& Fonts() {
 Font::Font(std::string path, uint32_t number) : _path(std::move(path)), _number(number) {}
 
 Font::~Font() {
+    if (_shaper) hb_font_destroy(_shaper);
     if (_face) FT_Done_Face(_face);
 }
 
@@ -70,8 +75,24 @@ FT_Face Font::Face() const {
     return _face;
 }
 
+// Its own reading of the file, in font units: the FreeType face changes size with every glyph drawn.
+hb_font_t* Font::Shaper() const {
+    if (_shaper) return _shaper;
+    const std::string file = AssetRoot() / (_path + ".ttf");
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
+    if (!blob) throw std::runtime_error("cannot read the font " + _path);
+    hb_face_t* face = hb_face_create(blob, 0);
+    _shaper = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    return _shaper;
+}
+
 Font::Glyph Font::OwnGlyph(char32_t code) const {
-    const FT_UInt index = FT_Get_Char_Index(Face(), code);
+    return Numbered(FT_Get_Char_Index(Face(), code));
+}
+
+Font::Glyph Font::Numbered(uint32_t index) const {
     FT_Fixed advance = 0;
     FT_Get_Advance(Face(), index, FT_LOAD_NO_SCALE, &advance);
     return {_number << 16 | index, this, index, static_cast<float>(advance) / Face()->units_per_EM};
@@ -80,14 +101,39 @@ Font::Glyph Font::OwnGlyph(char32_t code) const {
 const Font::Glyph& Font::GlyphOf(char32_t code) const {
     if (const auto known = _glyphs.find(code); known != _glyphs.end()) return known->second;
 
-    // Digits and punctuation look the same in every language, and private-use codes mean the derived font's.
-    const bool isPrivateUse = code >= 0xe000 && code <= 0xf8ff;
-    Glyph glyph = isPrivateUse ? Glyph{} : Default().OwnGlyph(code);
+    // Digits and punctuation look the same in every language.
+    Glyph glyph = Default().OwnGlyph(code);
     if (glyph.index == 0 && this != &Default()) glyph = OwnGlyph(code);
     for (const Font& other : Fonts().fonts) {
         if (glyph.index == 0 && &other != &Default()) glyph = other.OwnGlyph(code);
     }
     return _glyphs[code] = glyph.index != 0 ? glyph : Default().OwnGlyph(0);
+}
+
+const Font::Glyph& Font::GlyphAt(uint32_t index) const {
+    const auto [known, isNew] = _numbered.try_emplace(index);
+    if (isNew) known->second = Numbered(index);
+    return known->second;
+}
+
+std::vector<Font::Shaped> Font::Shape(std::u32string_view text) const {
+    hb_buffer_t* buffer = Fonts().buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                        0, static_cast<int>(text.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(Shaper(), buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const float unit = 1.f / static_cast<float>(hb_face_get_upem(hb_font_get_face(Shaper())));
+    std::vector<Shaped> glyphs(count);
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs[i] = {&GlyphAt(infos[i].codepoint), places[i].x_advance * unit,
+                     Vec2(places[i].x_offset, places[i].y_offset) * unit, infos[i].cluster};
+    }
+    return glyphs;
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) {

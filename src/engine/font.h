@@ -3,10 +3,13 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/geometry.h"
 #include "engine/render/texture.h"
 
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace cardhall {
 
@@ -23,6 +26,15 @@ public:
         float advance = 0;
     };
 
+    // A glyph of a shaped run. Advance and offset are fractions of the font size, y up.
+    struct Shaped {
+        const Glyph* glyph = nullptr;
+        float advance = 0;
+        Vec2 offset{};
+        // Where in the run the characters that it stands for begin.
+        uint32_t cluster = 0;
+    };
+
     struct Picture {
         Bitmap pixels;
         // The top left corner from the pen, in pixels, y up.
@@ -37,6 +49,10 @@ public:
     ~Font();
 
     const Glyph& GlyphOf(char32_t code) const;
+    // This font's own glyph of that number, as a shaper chose it.
+    const Glyph& GlyphAt(uint32_t index) const;
+    // The glyphs that this font's own rules give the text, which must be of one script and direction.
+    std::vector<Shaped> Shape(std::u32string_view text) const;
     // What to add to the advance between two glyphs, as a fraction of the font size.
     static float Kerning(const Glyph& left, const Glyph& right);
     // White, with the coverage as opacity. `spread` widens the strokes by that many pixels on each side.
@@ -44,12 +60,16 @@ public:
 
 private:
     FT_FaceRec_* Face() const;
+    hb_font_t* Shaper() const;
     Glyph OwnGlyph(char32_t code) const;
+    Glyph Numbered(uint32_t index) const;
 
     std::string _path;
     uint32_t _number;
     mutable FT_FaceRec_* _face = nullptr;
+    mutable hb_font_t* _shaper = nullptr;
     mutable std::unordered_map<char32_t, Glyph> _glyphs;
+    mutable std::unordered_map<uint32_t, Glyph> _numbered;
 };
 
 }  // namespace cardhall

@@ -8,7 +8,11 @@ namespace {
 constexpr char32_t kVirama = 0x094d;
 
 bool IsDevanagari(char32_t code) {
-    return (code >= 0x0900 && code <= 0x097f) || (code >= 0xe000 && code <= 0xf8ff);
+    return (code >= 0x0900 && code <= 0x097f) || (code >= 0xa8e0 && code <= 0xa8ff);
+}
+
+bool IsJoiner(char32_t code) {
+    return code == 0x200c || code == 0x200d;
 }
 
 bool IsInvisible(char32_t code) {
@@ -53,29 +57,83 @@ std::string EncodeUtf8(std::u32string_view text) {
     return bytes;
 }
 
+bool NeedsShaping(char32_t code) {
+    const bool isVedic = code >= 0x1cd0 && code <= 0x1cff;
+    return IsDevanagari(code) || isVedic;
+}
+
 bool ContinuesCluster(char32_t before, char32_t after) {
     const bool isSign = (after >= 0x0900 && after <= 0x0903) || (after >= 0x0962 && after <= 0x0963) ||
                         (after >= 0x093a && after <= 0x0957 && after != 0x093d && after != 0x0950);
     const bool isAccent = after >= 0x0300 && after <= 0x036f;
-    const bool isJoiner = after == 0x200c || after == 0x200d;
-    return isSign || isAccent || isJoiner || ((before == kVirama || before == 0x200d) && IsDevanagari(after));
+    return isSign || isAccent || IsJoiner(after) ||
+           ((before == kVirama || before == 0x200d) && IsDevanagari(after));
 }
 
 GlyphRun::GlyphRun(std::string_view text, const Font& font, bool markup) {
     const std::u32string codes = DecodeUtf8(text);
     std::vector<Color> colors;
     _letters.reserve(codes.size());
+    char32_t previous = 0;
+    bool afterShaped = false;
     for (std::u32string_view rest = codes; !rest.empty();) {
         if (markup && TakeTag(rest, colors)) continue;
+        const size_t at = codes.size() - rest.size();
+        const std::optional<Color> color = colors.empty() ? std::nullopt : std::optional(colors.back());
+        if (NeedsShaping(rest.front())) {
+            // Joiners choose between the forms of a syllable, so the shaper must see them. Each call to the
+            // shaper costs about as much as a few words, so a run goes on over the blanks between words.
+            size_t end = at + 1;
+            const auto goesOn = [&codes](size_t i) {
+                const bool isBlankInside =
+                    codes[i] == ' ' && i + 1 < codes.size() && NeedsShaping(codes[i + 1]);
+                return NeedsShaping(codes[i]) || IsJoiner(codes[i]) || isBlankInside;
+            };
+            while (end < codes.size() && goesOn(end)) ++end;
+            AddShaped(codes, at, end, font, color);
+            rest.remove_prefix(end - at);
+            previous = codes[end - 1];
+            afterShaped = _isTall = true;
+            continue;
+        }
+
         const char32_t code = rest.front() == '\t' ? U' ' : rest.front();
         rest.remove_prefix(1);
         if (IsInvisible(code)) continue;
 
         const Font::Glyph& glyph = font.GlyphOf(code == '\n' ? U' ' : code);
-        if (!_letters.empty()) _letters.back().advance += Font::Kerning(*_letters.back().glyph, glyph);
-        _letters.push_back({code, &glyph, glyph.advance});
-        if (!colors.empty()) _letters.back().color = colors.back();
-        _isTall = _isTall || IsDevanagari(code);
+        // A shaper's advances hold all the room that its glyphs want.
+        if (!_letters.empty() && !afterShaped)
+            _letters.back().advance += Font::Kerning(*_letters.back().glyph, glyph);
+        const bool continues = previous != 0 && ContinuesCluster(previous, code);
+        _letters.push_back({code, &glyph, glyph.advance, {}, uint32_t(at), 1, continues, color});
+        previous = code;
+        afterShaped = false;
+    }
+}
+
+// From the font that has the run's first letter, so that the run is drawn as that font's own rules say.
+void GlyphRun::AddShaped(std::u32string_view codes, size_t from, size_t to, const Font& font,
+                         const std::optional<Color>& color) {
+    const std::vector<Font::Shaped> glyphs =
+        font.GlyphOf(codes[from]).font->Shape(codes.substr(from, to - from));
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const size_t start = from + glyphs[i].cluster;
+        Letter letter{0, glyphs[i].glyph, glyphs[i].advance, glyphs[i].offset};
+        letter.color = color;
+        letter.continues = true;
+        if (i == 0 || glyphs[i - 1].cluster != glyphs[i].cluster) {
+            size_t next = i + 1;
+            while (next < glyphs.size() && glyphs[next].cluster == glyphs[i].cluster) ++next;
+            const size_t end = next < glyphs.size() ? from + glyphs[next].cluster : to;
+            letter.code = codes[start];
+            letter.from = uint32_t(start);
+            letter.length = uint32_t(end - start);
+            // The shaper's clusters may be smaller than a syllable: a consonant after a virama is one of its
+            // own.
+            letter.continues = start > 0 && ContinuesCluster(codes[start - 1], codes[start]);
+        }
+        _letters.push_back(letter);
     }
 }
 
@@ -99,7 +157,7 @@ std::vector<GlyphRun::Line> GlyphRun::Break(float widest) const {
             continue;
         }
         if (code == ' ') lastBlank = i;
-        if (i > 0 && !ContinuesCluster(_letters[i - 1].code, code)) lastCluster = i;
+        if (i > 0 && !_letters[i].continues) lastCluster = i;
         width += _letters[i].advance;
         if (width <= widest || code == ' ') continue;
 

@@ -11,16 +11,27 @@ namespace cardhall {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+// Whether the script needs the font's own rules to be drawn: its letters change with their neighbours.
+bool NeedsShaping(char32_t code);
+
 // Whether a line may not begin at `after`: it is a sign or a part of the syllable that `before` belongs to.
 bool ContinuesCluster(char32_t before, char32_t after);
 
 // A text as a run of glyphs, ready to be broken into lines. Widths are fractions of the font size.
 class GlyphRun {
 public:
+    // One glyph. A shaped cluster may give several, or a glyph stand for several characters.
     struct Letter {
+        // The first character that it stands for; 0 for the second and later glyphs of a cluster.
         char32_t code = 0;
         const Font::Glyph* glyph = nullptr;
         float advance = 0;
+        // Where it is drawn from the pen.
+        Vec2 offset{};
+        // The characters of the text that it stands for.
+        uint32_t from = 0, length = 0;
+        // Whether a line may not begin with it.
+        bool continues = false;
         // From markup.
         std::optional<Color> color;
     };
@@ -31,7 +42,8 @@ public:
     };
 
     GlyphRun() = default;
-    // With `markup`, <color=…> and </color> colour what lies between them.
+    // With `markup`, <color=…> and </color> colour what lies between them. `from` and `length` of the
+    // letters count the characters of the text as decoded, markup included.
     GlyphRun(std::string_view text, const Font& font, bool markup);
 
     const std::vector<Letter>& Letters() const { return _letters; }
@@ -42,6 +54,8 @@ public:
 
 private:
     Line Measure(size_t begin, size_t end) const;
+    void AddShaped(std::u32string_view codes, size_t from, size_t to, const Font& font,
+                   const std::optional<Color>& color);
 
     std::vector<Letter> _letters;
     bool _isTall = false;

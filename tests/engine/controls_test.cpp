@@ -92,10 +92,12 @@ TEST_F(Controls, AListScrollsByDragAndWheelAndADragClicksNothing) {
 
 std::vector<std::string> Lines(std::string_view text, float widest, bool markup = false) {
     const GlyphRun run(text, Font::Default(), markup);
+    const std::u32string characters = DecodeUtf8(text);
     std::vector<std::string> lines;
     for (const GlyphRun::Line& line : run.Break(widest)) {
         std::u32string codes;
-        for (size_t i = line.begin; i < line.end; ++i) codes += run.Letters()[i].code;
+        for (size_t i = line.begin; i < line.end; ++i)
+            codes += characters.substr(run.Letters()[i].from, run.Letters()[i].length);
         lines.push_back(EncodeUtf8(codes));
     }
     return lines;
@@ -116,7 +118,7 @@ TEST(Typesetting, MarkupCountsOnlyWhereItIsSwitchedOn) {
 
 TEST(Typesetting, EveryFontShowsEveryScript) {
     for (const char* path : {"Fonts/English", "Fonts/India1", "Fonts/Chinese"}) {
-        for (char32_t code : std::u32string(U"A₹क心\ue000")) {
+        for (char32_t code : std::u32string(U"A₹क心")) {
             EXPECT_NE(Font::Find(path)->GlyphOf(code).index, 0u) << path << " lacks " << uint32_t(code);
         }
     }

@@ -27,7 +27,7 @@ TEST_F(TableManagerTest, TextsFollowTheLanguageAndHindiIsShaped) {
 
     Localization::Instance().SetFont(LanguageEnum::India1);
     EXPECT_EQ(LocalText("item_gold_pouch_desc", 7), HindiCorrector::Correct("इसमें 7 गोल्ड है।"));
-    EXPECT_NE(LocalText("sign_in_day_1"), "दिन 1");
+    EXPECT_EQ(LocalText("sign_in_day_1"), "दिन 1");  // shaped only as it is drawn
     EXPECT_EQ(Tables().LocalTable.GetLocalTable("sign_in_day_1", 2), "दिन 1");
 }
 

@@ -177,7 +177,8 @@ void Text::PaintCoat(Painter& painter, int rasterSize, const Coat& coat) const {
         for (size_t i = line.begin; i < line.end; ++i) {
             const GlyphRun::Letter& letter = Run().Letters()[i];
             const auto& [region, bounds] = painter.atlas().Of(*letter.glyph, rasterSize, coat.spread);
-            const Box box{pen + bounds.min * unitsPerPixel, pen + bounds.max * unitsPerPixel};
+            const Vec2 at = pen + letter.offset * size * Vec2(squeeze, 1);
+            const Box box{at + bounds.min * unitsPerPixel, at + bounds.max * unitsPerPixel};
             pen.x += letter.advance * size * squeeze;
             if (!region.texture) continue;
             if (coat.takesMarkup && letter.color) {
