@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -30,6 +32,14 @@ void Converse(const cardhall::Settings& settings, uint32_t seed) {
 
 }  // namespace
 
+// The graphics library keeps what it has allocated until the process ends. Were it unloaded with the last
+// window, a leak checker would find that memory no longer held by anyone, so it is loaded once for the whole
+// run.
+void KeepGraphicsLoaded() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+}
+
 int main(int argc, char** argv) {
     uint32_t seed = 1;
     std::string tourFolder, chapter;
@@ -42,6 +52,7 @@ int main(int argc, char** argv) {
 
     cardhall::Settings settings;
     if (const auto exitCode = ParseSettings(settings, options, argc, argv)) return *exitCode;
+    KeepGraphicsLoaded();
     try {
         if (!tourFolder.empty()) return PlayTour(settings, seed, tourFolder, chapter) ? 0 : 1;
         Converse(settings, seed);
