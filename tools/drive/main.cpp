@@ -30,15 +30,14 @@ void Converse(const cardhall::Settings& settings, uint32_t seed) {
     }
 }
 
-}  // namespace
-
 // The graphics library keeps what it has allocated until the process ends. Were it unloaded with the last
-// window, a leak checker would find that memory no longer held by anyone, so it is loaded once for the whole
-// run.
+// window, a leak checker would find that memory held by nobody, so it stays loaded for the whole run.
 void KeepGraphicsLoaded() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     uint32_t seed = 1;
