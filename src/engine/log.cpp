@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace cardhall::Log {
 namespace {
@@ -42,6 +43,15 @@ Listener::Listener(Handler handler) : _id(++lastId) {
 
 Listener::~Listener() {
     handlers.erase(_id);
+}
+
+Backlog::Backlog(std::function<double()> clock) : _clock(std::move(clock)) {
+    _listener.emplace([this](const LogEntry& entry) { _kept.push_back({entry, _clock()}); });
+}
+
+std::vector<Backlog::Kept> Backlog::Take() {
+    _listener.reset();
+    return std::exchange(_kept, {});
 }
 
 }  // namespace cardhall::Log

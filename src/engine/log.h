@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace cardhall {
 
@@ -81,6 +83,27 @@ public:
 
 private:
     int _id;
+};
+
+// Keeps every entry, with the moment it came, until it is taken: what is logged before its reader exists is
+// not lost.
+class Backlog {
+public:
+    struct Kept {
+        LogEntry entry;
+        // Seconds of the clock that it was made with.
+        double time;
+    };
+
+    explicit Backlog(std::function<double()> clock);
+
+    // What has come, in order. From then on it keeps nothing.
+    std::vector<Kept> Take();
+
+private:
+    std::function<double()> _clock;
+    std::vector<Kept> _kept;
+    std::optional<Listener> _listener;
 };
 
 }  // namespace Log

@@ -24,7 +24,10 @@ void detail::KeepUntilStageEnds(std::shared_ptr<void> object) {
 }
 
 Stage::Stage(Platform& platform)
-    : _platform(platform), _preferences(platform.DataDir() / "preferences.json"), _startedAt(platform.Now()) {
+    : _platform(platform),
+      _earlyLog([&platform] { return platform.WallClock(); }),
+      _preferences(platform.DataDir() / "preferences.json"),
+      _startedAt(platform.Now()) {
     if (current) throw std::logic_error("there is a stage already");
     current = this;
     _root._isRoot = true;
@@ -69,6 +72,7 @@ void Stage::Frame() {
     RunComponents("OnFrame", &Component::OnFrame);
     _scheduler.Advance();
     EndFrame();
+    if (_frameNumber == 1) _earlyLog.Take();
 }
 
 void Stage::AdvanceClocks() {

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/preferences.h"
 #include "engine/task.h"
@@ -25,6 +26,10 @@ public:
     static Stage& Current();
 
     Platform& platform() { return _platform; }
+    // What has been logged since the stage began, times by the platform's wall clock, for whoever writes the
+    // run's log; after that, nothing is kept. Whatever nobody has taken by the end of the first frame is let
+    // go.
+    std::vector<Log::Backlog::Kept> TakeEarlyLog() { return _earlyLog.Take(); }
     Preferences& preferences() { return _preferences; }
     Scheduler& scheduler() { return _scheduler; }
     InputRouter& input() { return _input; }
@@ -76,6 +81,7 @@ private:
     void EndFrame();
 
     Platform& _platform;
+    Log::Backlog _earlyLog;
     Preferences _preferences;
     Scheduler _scheduler;
     Node _root;

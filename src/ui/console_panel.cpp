@@ -34,9 +34,12 @@ Color ColourOf(LogTypeEx type) {
     }
 }
 
+std::string TimeStamp(const DateTime& time) {
+    return fmt::format("{:02}:{:02}:{:02}:{:03}", time.hour, time.minute, time.second, time.millisecond);
+}
+
 std::string curTime() {
-    const DateTime now = Util::LocalNow();
-    return fmt::format("{:02}:{:02}:{:02}:{:03}", now.hour, now.minute, now.second, now.millisecond);
+    return TimeStamp(Util::LocalNow());
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -79,11 +82,17 @@ void ConsolePanel::BindOpenButton() {
     listener.onEndDrag = [this](Node&, const GestureEvent&) { _isDragOpen = false; };
 }
 
+// What was logged before the console came is handled first, in order and with its own times, as if it had
+// been heard then; an exception among it stops the console all the same.
 void ConsolePanel::OnEnable() {
-    if (!_stopped) _listener.emplace([this](const LogEntry& entry) { HandleLog(entry); });
+    for (const Log::Backlog::Kept& early : Stage::Current().TakeEarlyLog()) {
+        if (_stopped) return;
+        HandleLog(early.entry, TimeStamp(Util::LocalDateTime(early.time)));
+    }
+    if (!_stopped) _listener.emplace([this](const LogEntry& entry) { HandleLog(entry, curTime()); });
 }
 
-void ConsolePanel::HandleLog(const LogEntry& entry) {
+void ConsolePanel::HandleLog(const LogEntry& entry, const std::string& time) {
     const auto has = [&entry](std::string_view marker) {
         return entry.message.find(marker) != std::string::npos;
     };
@@ -97,21 +106,21 @@ void ConsolePanel::HandleLog(const LogEntry& entry) {
     if (has(kHeartbeatMarker)) {
         Beat(type == LogTypeEx::Request);
         type = LogTypeEx::Heart;
-    } else if (!KeepEntry(type, detailText)) {
+    } else if (!KeepEntry(type, detailText, time)) {
         return;
     }
-    _file.WriteLog(curTime(), type, fmt::format("{}\r\n{}", entry.message, trace));
+    _file.WriteLog(time, type, fmt::format("{}\r\n{}", entry.message, trace));
     if (type == LogTypeEx::Exception) StopOn(detailText);
 }
 
 // False for an entry that repeats the one before.
-bool ConsolePanel::KeepEntry(LogTypeEx type, const std::string& detailText) {
+bool ConsolePanel::KeepEntry(LogTypeEx type, const std::string& detailText, const std::string& time) {
     std::string firstLine = detailText.substr(0, detailText.find('\n'));
     if (lastStr.ends_with(firstLine)) return false;
     lastStr = std::move(firstLine);
 
     if (IsDebug()) {
-        _newRows.push_back({WithoutReturns(curTime() + ' ' + lastStr), detailText});
+        _newRows.push_back({WithoutReturns(time + ' ' + lastStr), detailText});
         if (type == LogTypeEx::Error || type == LogTypeEx::Exception) errorTip->Show();
     }
     return true;

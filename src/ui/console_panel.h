@@ -41,8 +41,8 @@ private:
     void OnDisable() override { _listener.reset(); }
 
     void BindOpenButton();
-    void HandleLog(const LogEntry& entry);
-    bool KeepEntry(LogTypeEx type, const std::string& detailText);
+    void HandleLog(const LogEntry& entry, const std::string& time);
+    bool KeepEntry(LogTypeEx type, const std::string& detailText, const std::string& time);
     void Beat(bool sent);
     void StopOn(const std::string& detailText);
     void NewLog(const Row& row);

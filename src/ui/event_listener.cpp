@@ -60,9 +60,10 @@ bool UIEventListener::AcceptClick() {
     return true;
 }
 
+// An empty callback asks for the sound alone; one whose owner has gone is no click at all.
 void OnClick(const Ref<Node>& element, Callback<> call) {
-    UIEventListener::Get(element).onClick = [call = std::move(call)](Node&) {
-        if (!call) return;
+    UIEventListener::Get(element).onClick = [soundOnly = !call, call = std::move(call)](Node&) {
+        if (!soundOnly && !call) return;
         SoundManager::Instance().PlayClick();
         call();
     };

@@ -33,7 +33,8 @@ private:
     double _time = 0;
 };
 
-// Binds a node's or control's click, replacing the one before. The silent form leaves out the click sound.
+// Binds a node's or control's click, replacing the one before. The silent form leaves out the click sound;
+// with an empty callback, the sound is all that a click does.
 void OnClick(const Ref<Node>& element, Callback<> call);
 void OnSilentClick(const Ref<Node>& element, Callback<> call);
 

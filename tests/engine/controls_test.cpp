@@ -69,6 +69,18 @@ TEST_F(Controls, AFieldCountsCharactersAndKeepsOutWhatItMust) {
     EXPECT_EQ(phone->GetText(), "91987");
 }
 
+TEST_F(Controls, AFieldWithALimitInBytesTakesNoCharacterThatWouldPassIt) {
+    const auto account = Load<InputField>(R"(<Input size="300 50" limit="40"><Text name="Text"/></Input>)");
+    account->SetByteLimit(8);
+    Tap({640, 360});
+    stage.input().Type("aकिताब");
+    EXPECT_EQ(account->GetText(), "aकि");
+    stage.input().Type("b");
+    EXPECT_EQ(account->GetText(), "aकिb");
+    account->SetText("कितने");
+    EXPECT_EQ(account->GetText(), "कि");
+}
+
 TEST_F(Controls, AListScrollsByDragAndWheelAndADragClicksNothing) {
     const auto list = Load<ScrollView>(R"(
         <Scroll size="200 200">

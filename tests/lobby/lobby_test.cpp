@@ -93,6 +93,18 @@ TEST_F(Lobby, RemembersItsTab) {
     EXPECT_EQ(SpriteOf("Room1/back"), "rooms/kuang_tp");
 }
 
+TEST_F(Lobby, EachTabAndTheSwitchBetweenGroupsClickOnce) {
+    const auto clicks = [this] {
+        return std::ranges::count(platform().soundsPlayed, "main_click", &VirtualPlatform::PlayedSound::name);
+    };
+    const auto before = clicks();
+    Click("PokerToggle");
+    EXPECT_EQ(clicks(), before + 1);
+    Click("moreGameBtn");
+    Click("DwcpToggle");
+    EXPECT_EQ(clicks(), before + 3);
+}
+
 TEST_F(Lobby, BadgesAndFeatureButtonsFollowTheServer) {
     EXPECT_EQ(TextOf("MailCount"), "1");
     EXPECT_FALSE(Sees("TaskObj"));

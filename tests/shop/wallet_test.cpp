@@ -31,6 +31,21 @@ TEST_F(Wallet, AWithdrawalSendsWhatItShowsAndOnlyOnce) {
     ExpectBalances(18850, 120);
 }
 
+TEST_F(Wallet, AnAccountInHindiCanBeTypedOnlyAsFarAsItCanBeSent) {
+    server().Get<standin::Wallet>().Rate.player_ratio = 1000;
+    Press({"UIMain/withdrawBtn", "withdrawToggle"});
+    Retype("amountInput", "1000");
+    std::string account, sent = "E8 03 00 00 00 00 00 00 64 00 00 00 3F";
+    for (int letter = 0; letter < 30; ++letter) account += "क";
+    Retype("accountInput", account);
+    EXPECT_EQ(At("accountInput").Get<InputField>()->GetText(), account.substr(0, 63));
+    EXPECT_TRUE(IsEnabled("submitBtn"));
+
+    Press({"submitBtn"});
+    for (int letter = 0; letter < 21; ++letter) sent += " E0 A4 95";
+    EXPECT_THAT(Sent(Ask::exchange_money), ElementsAre(Hex(sent)));
+}
+
 TEST_F(Wallet, NothingCanBeWithdrawnBeforeTheRateHasCome) {
     server().Faults.HoldFrames = {Ask::get_exchange_info};
     Press({"UIMain/withdrawBtn"});

@@ -12,7 +12,8 @@ using testing::HasSubstr;
 
 class Console : public Journey {
 protected:
-    explicit Console(bool debug = false) : Journey({.game = {.IS_DEBUG = debug}}) {}
+    explicit Console(bool debug = false, StorageSettings storage = {})
+        : Journey({.game = {.IS_DEBUG = debug, .storage = std::move(storage)}}) {}
 
     std::filesystem::path File() { return platform().DataDir() / "LogTextFile.txt"; }
     std::string Written() { return ReadWholeFile(File()).value_or(""); }
@@ -33,6 +34,12 @@ protected:
         Log::Guarded("a test", [] { throw std::runtime_error("broken"); });
         EXPECT_EQ(TakeErrors().size(), 1U);
     }
+};
+
+// Its log has somewhere to go from the start.
+class StoringConsole : public Console {
+protected:
+    StoringConsole() : Console(false, {"https://s3.example", "logs", "KEY", "SECRET"}) {}
 };
 
 class DebugConsole : public Console {
@@ -89,6 +96,24 @@ TEST_F(Console, NeitherAnUnwritableFileNorMissingStorageIsAFault) {
     Throw();
     EXPECT_TRUE(Logged("no object storage is set"));
     EXPECT_THAT(link().WebRequests, testing::IsEmpty());
+}
+
+TEST_F(StoringConsole, KeepsWhatWasLoggedBeforeItCameAndStopsOnAnExceptionThere) {
+    EXPECT_THAT(Written(),
+                ContainsRegex("^Time,Type,Content\r\n[0-9:]{12},None,\"default language : -1\r\n"));
+
+    // A fault in the start-up, before there is a console.
+    const Log::Listener startUp([](const LogEntry& entry) {
+        if (entry.message.starts_with("default language")) {
+            Log::Write({Severity::Exception, "broken tables", "in the start-up"});
+        }
+    });
+    Restart();
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    ASSERT_EQ(link().WebRequests.size(), 1U);
+    EXPECT_THAT(link().WebRequests[0].body,
+                testing::EndsWith(",Exception,\"broken tables\r\nin the start-up\",\r\n\r\n"));
 }
 
 TEST_F(DebugConsole, ListsEntriesShowsTheirDetailAndEmptiesWhenFull) {

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -28,6 +30,13 @@ void Converse(const cardhall::Settings& settings, uint32_t seed) {
     }
 }
 
+// The graphics library keeps what it has allocated until the process ends. Were it unloaded with the last
+// window, a leak checker would find that memory held by nobody, so it stays loaded for the whole run.
+void KeepGraphicsLoaded() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +51,7 @@ int main(int argc, char** argv) {
 
     cardhall::Settings settings;
     if (const auto exitCode = ParseSettings(settings, options, argc, argv)) return *exitCode;
+    KeepGraphicsLoaded();
     try {
         if (!tourFolder.empty()) return PlayTour(settings, seed, tourFolder, chapter) ? 0 : 1;
         Converse(settings, seed);

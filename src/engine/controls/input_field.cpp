@@ -14,7 +14,11 @@ InputField::InputField(const Attributes& attributes)
     : Control(attributes), _limit(attributes.Int("limit")), _digitsOnly(attributes.Flag("digits")) {}
 
 InputField::InputField(const InputField& original)
-    : Control(original), _text(original._text), _limit(original._limit), _digitsOnly(original._digitsOnly) {}
+    : Control(original),
+      _text(original._text),
+      _limit(original._limit),
+      _byteLimit(original._byteLimit),
+      _digitsOnly(original._digitsOnly) {}
 
 std::unique_ptr<Node> InputField::CopyAlone() const {
     return std::unique_ptr<Node>(new InputField(*this));
@@ -70,10 +74,16 @@ void InputField::OnGesture(const GestureEvent& event) {
 }
 
 void InputField::Insert(std::string_view typed) {
+    size_t bytes = _byteLimit > 0 ? EncodeUtf8(_text).size() : 0;
     for (char32_t code : DecodeUtf8(typed)) {
         if (_limit > 0 && _text.size() >= _limit) return;
         const bool allowed = _digitsOnly ? code >= '0' && code <= '9' : code >= ' ' && code != 0x7f;
-        if (allowed) _text.insert(_caret++, 1, code);
+        if (!allowed) continue;
+        if (_byteLimit > 0) {
+            bytes += EncodeUtf8(std::u32string_view(&code, 1)).size();
+            if (bytes > _byteLimit) return;
+        }
+        _text.insert(_caret++, 1, code);
     }
 }
 

@@ -25,6 +25,9 @@ public:
     void SetTextQuietly(std::string_view text);
     // In characters; 0 for none.
     void SetLimit(size_t limit) { _limit = limit; }
+    // In bytes of UTF-8, as a string on the wire is measured; 0 for none. A character that would pass it
+    // is not taken.
+    void SetByteLimit(size_t limit) { _byteLimit = limit; }
     void Focus();
 
     bool Wants(Gesture kind) const override;
@@ -45,7 +48,7 @@ private:
     void RestartBlink();
 
     std::u32string _text;
-    size_t _caret = 0, _limit;
+    size_t _caret = 0, _limit, _byteLimit = 0;
     bool _digitsOnly, _caretShown = false;
     Ref<Text> _label;
     Task _blink;

@@ -10,8 +10,6 @@ namespace cardhall::shop {
 namespace {
 
 constexpr uint32_t BASEMUTIPLE = 100;
-// What a withdrawal request can carry.
-constexpr size_t kMostAccountBytes = 64;
 
 }  // namespace
 

@@ -10,6 +10,9 @@ namespace cardhall::shop {
 
 // Withdrawal.
 
+// What a withdrawal request can carry of an account, in bytes of UTF-8.
+constexpr size_t kMostAccountBytes = 64;
+
 // The hundredths of money that gold brings at `ratio` gold to the unit, halves rounded to even. Nothing for
 // less than one unit, for a ratio of 0, and for more than a request can carry.
 std::optional<uint32_t> MoneyFor(uint64_t gold, uint32_t ratio);

@@ -38,6 +38,8 @@ void UIWithdrawal::OnCreate() {
         NetManager::SendPlatform(cs_pt_request_type::get_exchange_list,
                                  Reply(this, &UIWithdrawal::OnHistory));
     });
+    // The field takes only what a request can carry, so that whatever can be typed can be sent.
+    accountInput->SetByteLimit(shop::kMostAccountBytes);
     amountInput->Changed.Connect(this, [this](const std::string&) { OnAmountChanged(); });
     accountInput->Changed.Connect(this, [this](const std::string&) { UpdateSubmit(); });
     EventManager::Subscribe(SCEvent::cs_pt_push_type_update_exchange, this, &UIWithdrawal::OnUpdate);
