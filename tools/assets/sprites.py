@@ -1,4 +1,4 @@
-"""Sprite sheets into Sprites/<set>/<name>.pixels and Sprites/index.tsv."""
+"""Sprite sheets into Sprites/<set>/<name>.pixels and .ink, and Sprites/index.tsv."""
 
 import re
 
@@ -19,17 +19,24 @@ def build(project, output):
     sprites = sprites | {name: sprite for name, sprite in _named_figures(project) if name not in sprites}
     version = code_version("drawing", "figures", "pixels")
     sets = {}
-    index = []
+    rows = []
     for full_name, sprite in sprites.items():
         drawing = Drawing(sprite, sprites, definitions)
         borders = sprite.numbers("slice", [1, 2, 4], "0")
         set_name, name = full_name.rsplit("/", 1)
         sets.setdefault(set_name, []).append(name)
-        row = [set_name, name, *view_box(sprite)[2:], *drawing.pixels, *(borders * 4)[:4]]
-        index.append("\t".join(map(to_text, row)) + "\n")
-        output.make(f"Sprites/{full_name}.pixels", (version, drawing.document.xml()), drawing.render)
+        rows.append((full_name, [set_name, name, *view_box(sprite)[2:], *drawing.pixels, *(borders * 4)[:4]]))
+        files = [f"Sprites/{full_name}.pixels", f"Sprites/{full_name}.ink"]
+        output.make_all(files, (version, drawing.document.xml()), drawing.render)
         if set_name == PORTRAIT_SET:
             output.make(f"Portraits/{name}.png", (version, drawing.document.xml()), drawing.render_png)
+    # Where each sprite's ink lies is known once it is drawn.
+    output.settle()
+    index = []
+    for full_name, row in rows:
+        ink = output.read(f"Sprites/{full_name}.ink")
+        if ink is not None:
+            index.append("\t".join([*map(to_text, row), *ink.decode().split()]) + "\n")
     output.write("Sprites/index.tsv", "".join(index))
     return sets
 
