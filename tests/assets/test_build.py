@@ -145,6 +145,23 @@ class BuildTest(unittest.TestCase):
             alpha[y : y + height, x : x + width] = 0
             self.assertFalse(alpha.any(), name)
 
+    def test_a_bake_lays_tiles_from_the_bottom_left_tinted_over_what_fills_it(self):
+        self.write("art/set.svg", SHEET.format(
+            '<sprite name="red" size="20 15" scale="1"><rect width="20" height="15" fill="#ff0000"/></sprite>'
+            '<sprite name="mark" size="10" scale="1"><rect width="2" height="2" fill="#ffffff"/></sprite>'
+            '<bake name="baked" size="20 15" scale="1">'
+            '<layer of="set/red"/><layer of="set/mark" mode="tiled" color="#ffffff80"/></bake>'
+        ))
+        self.assertEqual(self.build(), "")
+        self.assertIn("set\tbaked\t20\t15\t20\t15\t0\t0\t0\t0\t0\t0\t20\t15\t1\n",
+                      (self.built / "Sprites/index.tsv").read_text())
+        packed = (self.built / "Sprites/set/baked.pixels").read_bytes()
+        picture = numpy.asarray(pixels.unpack(packed, [0, 0, 20, 15, 20, 15]))[:, :, :3].tolist()
+        # The lower row of tiles is whole; the upper one is cut at its top, which holds the mark.
+        marked = [(x, y) for y in range(15) for x in range(20) if picture[y][x] != [255, 0, 0]]
+        self.assertEqual(marked, [(0, 5), (1, 5), (10, 5), (11, 5), (0, 6), (1, 6), (10, 6), (11, 6)])
+        self.assertEqual(picture[5][0], [255, 128, 128])
+
     def test_sounds_come_out_equally_loud(self):
         self.write("sounds/a.sounds", "effect loud synth 0.3 sine 440\neffect soft loud gain -30\nvoice pack पैक")
         self.assertEqual(self.build(), "")

@@ -2,9 +2,11 @@
 
 import re
 
+import bake
 import sheets
 from drawing import Drawing, view_box
 from output import code_version
+from pixels import pack_pixels
 from sources import Element, find, read_xml, to_text
 
 INHERITED = ("set", "size", "scale", "origin", "slice")
@@ -15,13 +17,14 @@ FIGURE_NAME = re.compile(r'"(symbol|emoji)/([^"\s${}]+)"')
 
 def build(project, output):
     """Gives the names of the sprites in each set."""
-    sprites, definitions = _read_sheets(project / "assets" / "art")
+    sprites, bakes, definitions = _read_sheets(project / "assets" / "art")
     sprites = sprites | {name: sprite for name, sprite in _named_figures(project) if name not in sprites}
     version = code_version("drawing", "figures", "pixels")
     sets = {}
     rows = []
+    drawings = {}
     for full_name, sprite in sprites.items():
-        drawing = Drawing(sprite, sprites, definitions)
+        drawing = drawings[full_name] = Drawing(sprite, sprites, definitions)
         borders = sprite.numbers("slice", [1, 2, 4], "0")
         set_name, name = full_name.rsplit("/", 1)
         sets.setdefault(set_name, []).append(name)
@@ -30,6 +33,19 @@ def build(project, output):
         output.make_all(files, (version, drawing.document.xml()), drawing.render)
         if set_name == PORTRAIT_SET:
             output.make(f"Portraits/{name}.png", (version, drawing.document.xml()), drawing.render_png)
+    for full_name, baked in bakes.items():
+        if full_name in sprites:
+            raise baked.error(f"the sprite '{full_name}' is already drawn at {sprites[full_name].path}")
+        layers = [(drawings[name], sprites[name], mode, colour) for name, mode, colour in bake.layers_of(baked, sprites)]
+        size = view_box(baked)[2:]
+        scale = baked.number("scale", "1")
+        pixel_size = [max(1, round(length * scale)) for length in size]
+        set_name, name = full_name.rsplit("/", 1)
+        sets.setdefault(set_name, []).append(name)
+        rows.append((full_name, [set_name, name, *size, *pixel_size, 0, 0, 0, 0]))
+        recipe = (version, code_version("bake"), baked.xml(), [layer[0].document.xml() for layer in layers])
+        files = [f"Sprites/{full_name}.pixels", f"Sprites/{full_name}.ink"]
+        output.make_all(files, recipe, _baking(pixel_size, scale, layers))
     # Where each sprite's ink lies is known once it is drawn.
     output.settle()
     index = []
@@ -41,6 +57,14 @@ def build(project, output):
     return sets
 
 
+def _baking(pixel_size, scale, layers):
+    def produce():
+        drawn = [(drawing.render_png(), view_box(sprite)[2:], mode, colour) for drawing, sprite, mode, colour in layers]
+        return pack_pixels(bake.render(pixel_size, scale, drawn))
+
+    return produce
+
+
 def _read_sheets(folder):
     all_sheets = [read_xml(path) for path in find(folder, "*.svg")]
     shared_shapes = {}
@@ -49,25 +73,28 @@ def _read_sheets(folder):
             shared_shapes |= sheets.shapes_of(sheet)
 
     sprites = {}
+    bakes = {}
     definitions = {}
     for sheet in all_sheets:
         defaults = {"set": sheet.path.stem} | {k: v for k, v in sheet.attributes.items() if k in INHERITED}
         for element in sheet.walk():
-            if element.tag == "sprite":
+            if element.tag in ("sprite", "bake"):
                 element.attributes = defaults | element.attributes
         for element in sheets.expand(sheet.elements(), {}, shared_shapes | sheets.shapes_of(sheet)):
             if element.tag == "defs":
                 definitions |= {(sheet.path, child.need("id")): child for child in element.elements()}
             elif element.tag == "sprite":
                 _add(sprites, element)
+            elif element.tag == "bake":
+                _add(bakes, element)
             else:
                 raise element.error(f"<{element.tag}> must be inside a <sprite>")
-    return sprites, definitions
+    return sprites, bakes, definitions
 
 
 def _add(sprites, sprite):
     for attribute in sprite.attributes.keys() - {"name", *INHERITED}:
-        raise sprite.error(f"unknown attribute '{attribute}' on <sprite>")
+        raise sprite.error(f"unknown attribute '{attribute}' on <{sprite.tag}>")
     name = f"{sprite.need('set')}/{sprite.need('name')}"
     if name in sprites:
         raise sprite.error(f"the sprite '{name}' is already drawn at {sprites[name].path}:{sprites[name].line}")
