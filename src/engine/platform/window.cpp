@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/render/painter.h"
+#include "engine/services.h"
 #include "engine/stage.h"
 
 namespace cardhall {
@@ -94,6 +95,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
 }
 
 Window::~Window() {
+    if (_canvas) SDL_DestroyTexture(_canvas);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -128,6 +130,8 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
     InputRouter& input = stage.input();
     switch (event.type) {
         case SDL_QUIT: return stage.Quit();
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: RepaintWhole(); return stage.Redraw();
         case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, stage);
         case SDL_MOUSEMOTION: return input.PointerMove(ToCanvas(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL: return input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
@@ -172,6 +176,7 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         const Bitmap& bitmap = sprite ? unpacked : pixels;
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
+        _repaint.Written(*texture, corner, bitmap.size);
     }
 }
 
@@ -187,26 +192,62 @@ SDL_Texture* Window::TakeSpare(glm::ivec2 size) {
     return spare;
 }
 
+// The canvas is a texture of its own, so that the window takes the picture in one opaque copy and the next
+// frame paints again only where it changed.
 void Window::Render() {
     Painter::PaintScene(_pixelsPerUnit, _drawList);
+    const Region& solid = PerRun<Atlas>().Solid();
     Upload(_drawList);
+    Upload(solid.texture);
+
+    const glm::ivec2 size{_pixels.x, _pixels.y - 2 * _band};
+    if (!KeepCanvas(size)) RepaintWhole();
+    _repaint.Compare(_drawList, size);
+    SDL_SetRenderTarget(_renderer, _canvas);
+    if (_repaint.Whole()) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        Draw(_drawList);
+    } else if (!_repaint.Areas().empty()) {
+        _repaint.Cut(_drawList, solid, _cut);
+        Draw(_cut);
+        _cut.Clear();
+    }
+    SDL_SetRenderTarget(_renderer, nullptr);
 
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    const SDL_Rect canvas{0, _band, _pixels.x, _pixels.y - 2 * _band};
-    SDL_RenderSetViewport(_renderer, &canvas);
-    for (const DrawList::Batch& batch : _drawList.Batches()) {
-        const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(_renderer, _textures.at(batch.texture.get()).texture, &first.position.x,
-                              sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
-                              sizeof(Vertex), &first.uv.x, sizeof(Vertex), int(batch.vertices.size()),
-                              batch.indices.data(), int(batch.indices.size()), sizeof(int));
-    }
-    // SDL would otherwise report the mouse relative to the canvas.
-    SDL_RenderSetViewport(_renderer, nullptr);
+    const SDL_Rect canvas{0, _band, size.x, size.y};
+    SDL_RenderCopyEx(_renderer, _canvas, nullptr, &canvas, 0, nullptr, SDL_FLIP_VERTICAL);
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();
+}
+
+bool Window::KeepCanvas(glm::ivec2 size) {
+    if (_canvas && _canvasSize == size) return true;
+    if (_canvas) SDL_DestroyTexture(_canvas);
+    _canvasSize = size;
+    _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!_canvas) Fail("cannot make the canvas");
+    SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_canvas, SDL_ScaleModeNearest);
+    return false;
+}
+
+// The renderer lays a texture it draws in upside down to the window, and an edge that runs through the middle
+// of a row of pixels takes the row on one side only. So the canvas is drawn upside down, and copied back, to
+// take the very pixels that drawing in the window would.
+void Window::Draw(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        _flipped.assign(batch.vertices.begin(), batch.vertices.end());
+        for (Vertex& vertex : _flipped) vertex.position.y = float(_canvasSize.y) - vertex.position.y;
+        const Vertex& first = _flipped.front();
+        SDL_RenderGeometryRaw(_renderer, _textures.at(batch.texture.get()).texture, &first.position.x,
+                              sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
+                              sizeof(Vertex), &first.uv.x, sizeof(Vertex), int(_flipped.size()),
+                              batch.indices.data(), int(batch.indices.size()), sizeof(int));
+    }
 }
 
 void Window::Show(Stage& stage, const std::function<bool()>& isDone) {

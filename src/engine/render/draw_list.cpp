@@ -1,6 +1,23 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 namespace cardhall {
+namespace {
+
+// FNV-1a, a word at a time, over the corners, which hold no padding.
+uint64_t Fingerprint(const Texture* texture, std::span<const Vertex> polygon) {
+    static_assert(sizeof(Vertex) == 5 * sizeof(uint32_t));
+    uint64_t hash = (14695981039346656037ull ^ reinterpret_cast<uintptr_t>(texture)) * 1099511628211ull;
+    for (const Vertex& vertex : polygon) {
+        uint32_t words[5];
+        std::memcpy(words, &vertex, sizeof words);
+        for (const uint32_t word : words) hash = (hash ^ word) * 1099511628211ull;
+    }
+    return hash;
+}
+
+}  // namespace
 
 void DrawList::Clear() {
     for (Batch& batch : _batches) {
@@ -9,6 +26,8 @@ void DrawList::Clear() {
         batch.indices.clear();
     }
     _count = 0;
+    _pieces.clear();
+    _corners.clear();
 }
 
 // A polygon may join an earlier batch of its texture as long as nothing drawn in between lies under it.
@@ -31,6 +50,9 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, std::span<const Vert
 
     Batch& batch = BatchFor(texture, bounds);
     batch.bounds = batch.bounds.Union(bounds);
+    _pieces.push_back({size_t(&batch - _batches.data()), _corners.size(), polygon.size(), bounds,
+                       Fingerprint(texture.get(), polygon)});
+    _corners.insert(_corners.end(), polygon.begin(), polygon.end());
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
     for (int corner = 2; corner < std::ssize(polygon); ++corner) {
