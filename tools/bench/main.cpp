@@ -14,9 +14,11 @@ int Probe(int argc, char** argv) {
     Settings settings;
     if (const auto exitCode = ParseSettings(settings, argc, argv)) return *exitCode;
     const std::string_view name = argv[0];
-    const auto figures = name == "start"  ? ProbeStart(settings)
-                         : name == "idle" ? ProbeIdle(settings)
-                                          : ProbeScreens();
+    const auto figures = name == "start"    ? ProbeStart(settings)
+                         : name == "idle"   ? ProbeIdle(settings)
+                         : name == "raster" ? ProbePlaces(PlaceMeasure::Raster)
+                         : name == "busy"   ? ProbePlaces(PlaceMeasure::Busy)
+                                            : ProbeScreens();
     fmt::print("{}\n", fmt::join(figures, " "));
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/settings.h"
@@ -14,6 +15,14 @@ std::vector<double> ProbeIdle(const Settings& settings);
 // Plays the whole tour: peak megabytes, the busiest table's 99th percentile of a frame in milliseconds, its
 // most draw calls, and the slowest opening of a panel in milliseconds.
 std::vector<double> ProbeScreens();
+
+enum class PlaceMeasure { Raster, Busy };
+// The lobby under its first notice, the lobby, and each table at its busiest, by name.
+std::vector<std::string_view> PlaceNames();
+// At each place on the real renderer: for Raster, the median share of the canvas that a frame's triangles
+// cover and the median milliseconds of a whole frame through its present; for Busy, the percent of a core
+// that the process takes while the place animates in real time.
+std::vector<double> ProbePlaces(PlaceMeasure measure);
 
 // Runs the probes, and prints their figures as one JSON object.
 void PrintSummary();

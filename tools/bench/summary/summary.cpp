@@ -14,9 +14,11 @@ namespace {
 constexpr int kStarts = 7;
 
 // Runs one of our programs, and reads the numbers that it prints.
-std::vector<double> Run(std::string_view program, std::string_view arguments = {}) {
+std::vector<double> Run(std::string_view program, std::string_view arguments = {},
+                        std::string_view environment = {}) {
     const auto file = AssetRoot().parent_path() / "bin" / program;
-    FILE* output = popen(fmt::format("exec '{}' {}", file.string(), arguments).c_str(), "r");
+    FILE* output =
+        popen(fmt::format("exec env {} '{}' {}", environment, file.string(), arguments).c_str(), "r");
     std::vector<double> numbers;
     for (double number = 0; output && std::fscanf(output, "%lf", &number) == 1;) numbers.push_back(number);
     if (!output || pclose(output) != 0 || numbers.empty()) {
@@ -56,12 +58,27 @@ void PrintSummary() {
                Median(bareStarts) * 1000, bareMegabytes, Median(starts) * 1000);
     const double idle = Run("cardhall-bench", "--probe idle " + client).front();
     const auto screens = Run("cardhall-bench", "--probe screens");
+    // One raster thread steadies the figures, and is what a player's machine of few cores comes near.
+    const auto raster = Run("cardhall-bench", "--probe raster", "LP_NUM_THREADS=1");
+    const auto busy = Run("cardhall-bench", "--probe busy");
+
+    double overdraw = 0, rasterMilliseconds = 0, busyPercent = 0;
+    std::string places;
+    const auto names = PlaceNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        overdraw = std::max(overdraw, raster.at(2 * i));
+        rasterMilliseconds = std::max(rasterMilliseconds, raster.at(2 * i + 1));
+        busyPercent = std::max(busyPercent, busy.at(i));
+        places += fmt::format(R"({}"{}":{{"overdraw":{:.2f},"raster_ms":{:.1f},"busy_cpu_percent":{:.0f}}})",
+                              i ? "," : "", names[i], raster[2 * i], raster[2 * i + 1], busy[i]);
+    }
 
     fmt::print(R"({{"start_ratio":{:.2f},"extra_memory_mb":{:.1f},"frame_p99_ms":{:.3f},"draw_calls":{:.0f},)"
-               R"("open_panel_ms":{:.1f},"idle_cpu_percent":{:.2f}}})"
+               R"("open_panel_ms":{:.1f},"idle_cpu_percent":{:.2f},"overdraw":{:.2f},"raster_ms":{:.1f},)"
+               R"("busy_cpu_percent":{:.0f},"places":{{{}}}}})"
                "\n",
                Median(starts) / Median(bareStarts), screens.at(0) - bareMegabytes, screens.at(1),
-               screens.at(2), screens.at(3), idle);
+               screens.at(2), screens.at(3), idle, overdraw, rasterMilliseconds, busyPercent, places);
 }
 
 }  // namespace cardhall::bench
