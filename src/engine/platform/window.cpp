@@ -15,6 +15,7 @@ namespace cardhall {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{640, 360};
+constexpr Pixel kOpaque{255, 255, 255, 255};
 
 // The frames lost to a stall, such as opening the window, are made up for in quick succession, because
 // logging in and playing out pushes go a step a frame. The rest between them lets a reply arrive.
@@ -217,8 +218,16 @@ void Window::Render() {
 
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    const SDL_Rect canvas{0, _band, size.x, size.y};
-    SDL_RenderCopyEx(_renderer, _canvas, nullptr, &canvas, 0, nullptr, SDL_FLIP_VERTICAL);
+    // Turned the right way up, as drawing it upside down left it.
+    const Box shown{{0, float(_band)}, Vec2(_pixels.x, float(_band + size.y))};
+    const Vertex copy[] = {{shown.min, {0, 1}, kOpaque},
+                           {{shown.max.x, shown.min.y}, {1, 1}, kOpaque},
+                           {shown.max, {1, 0}, kOpaque},
+                           {{shown.min.x, shown.max.y}, {0, 0}, kOpaque}};
+    const int corners[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometryRaw(_renderer, _canvas, &copy[0].position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&copy[0].color), sizeof(Vertex), &copy[0].uv.x,
+                          sizeof(Vertex), 4, corners, 6, sizeof(int));
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();
