@@ -9,7 +9,8 @@ namespace {
 // Past these the picture is painted whole, which costs less than clearing and cutting so much of it.
 constexpr size_t kMostAreas = 48;
 constexpr float kLargestShare = 0.6f;
-// Two areas become one while that adds little that neither covers: fewer areas, fewer pieces cut twice.
+// Areas that overlap become one, and so do two that would add little that neither covers: fewer areas, fewer
+// pieces cut twice.
 constexpr float kSpareArea = 48 * 48;
 
 float Area(const Box& box) {
@@ -123,7 +124,7 @@ void Repaint::Damage(const Box& bounds, glm::ivec2 canvas) {
     if (area.IsEmpty()) return;
     for (size_t i = 0; i < _areas.size();) {
         const Box joined = _areas[i].Union(area);
-        if (Area(joined) <= Area(_areas[i]) + Area(area) + kSpareArea) {
+        if (_areas[i].Overlaps(area) || Area(joined) <= Area(_areas[i]) + Area(area) + kSpareArea) {
             area = joined;
             _areas.erase(_areas.begin() + std::ptrdiff_t(i));
             i = 0;
@@ -149,17 +150,21 @@ bool Repaint::Overwritten(const DrawList& picture, const DrawList::Piece& piece)
     });
 }
 
+// Piece by piece rather than area by area, so that the cut pieces fall into as few batches as the whole
+// picture's. That takes areas that do not overlap, or a piece would be blended twice where two did.
 void Repaint::Cut(const DrawList& picture, const Region& solid, DrawList& out) const {
-    std::vector<Vertex> polygon, spare;
+    const Vec2 uv = solid.uv.Center();
+    const Pixel black{0, 0, 0, 255};
     for (const Box& area : _areas) {
-        const Vec2 uv = solid.uv.Center();
-        const Pixel black{0, 0, 0, 255};
         const Vertex clear[] = {{area.min, uv, black},
                                 {{area.max.x, area.min.y}, uv, black},
                                 {area.max, uv, black},
                                 {{area.min.x, area.max.y}, uv, black}};
         out.Add(solid.texture, clear);
-        for (const DrawList::Piece& piece : picture.Pieces()) {
+    }
+    std::vector<Vertex> polygon, spare;
+    for (const DrawList::Piece& piece : picture.Pieces()) {
+        for (const Box& area : _areas) {
             if (!piece.bounds.Overlaps(area)) continue;
             const auto corners = picture.Corners(piece);
             polygon.assign(corners.begin(), corners.end());
