@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -33,6 +34,27 @@ void Premultiply(Bitmap& bitmap) {
         if (pixel.a != 255) pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }
+
+}  // namespace
+
+// Where the renderer is OpenGL's, the canvas can reach the window as a plain copy of memory, which the
+// software renderer does far faster than drawing it.
+struct Window::FramebufferCopy {
+    void(APIENTRY* getInteger)(GLenum, GLint*) = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
+
+    explicit FramebufferCopy(SDL_Renderer* renderer) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+        getInteger = reinterpret_cast<decltype(getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+    }
+    bool Works() const { return getInteger && bind && blit; }
+};
+
+namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -93,6 +115,8 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
     if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) Fail("cannot draw in the window");
+    _framebufferCopy = std::make_unique<FramebufferCopy>(_renderer);
+    if (!_framebufferCopy->Works()) _framebufferCopy.reset();
 }
 
 Window::~Window() {
@@ -214,20 +238,36 @@ void Window::Render() {
         Draw(_cut);
         _cut.Clear();
     }
+    int canvasFramebuffer = 0;
+    if (_framebufferCopy) {
+        SDL_RenderFlush(_renderer);
+        _framebufferCopy->getInteger(GL_FRAMEBUFFER_BINDING, &canvasFramebuffer);
+    }
     SDL_SetRenderTarget(_renderer, nullptr);
 
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    // Turned the right way up, as drawing it upside down left it.
-    const Box shown{{0, float(_band)}, Vec2(_pixels.x, float(_band + size.y))};
-    const Vertex copy[] = {{shown.min, {0, 1}, kOpaque},
-                           {{shown.max.x, shown.min.y}, {1, 1}, kOpaque},
-                           {shown.max, {1, 0}, kOpaque},
-                           {{shown.min.x, shown.max.y}, {0, 0}, kOpaque}};
-    const int corners[] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometryRaw(_renderer, _canvas, &copy[0].position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&copy[0].color), sizeof(Vertex), &copy[0].uv.x,
-                          sizeof(Vertex), 4, corners, 6, sizeof(int));
+    if (_band > 0 || canvasFramebuffer == 0) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
+    if (canvasFramebuffer != 0) {
+        // The canvas lies upside down to the renderer's own rows, as the window does, so it goes across as it is.
+        SDL_RenderFlush(_renderer);
+        _framebufferCopy->bind(GL_READ_FRAMEBUFFER, canvasFramebuffer);
+        _framebufferCopy->blit(0, 0, size.x, size.y, 0, _band, size.x, _band + size.y, GL_COLOR_BUFFER_BIT,
+                               GL_NEAREST);
+        _framebufferCopy->bind(GL_READ_FRAMEBUFFER, 0);
+    } else {
+        // Turned the right way up, as drawing it upside down left it.
+        const Box shown{{0, float(_band)}, Vec2(_pixels.x, float(_band + size.y))};
+        const Vertex copy[] = {{shown.min, {0, 1}, kOpaque},
+                               {{shown.max.x, shown.min.y}, {1, 1}, kOpaque},
+                               {shown.max, {1, 0}, kOpaque},
+                               {{shown.min.x, shown.max.y}, {0, 0}, kOpaque}};
+        const int corners[] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometryRaw(_renderer, _canvas, &copy[0].position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&copy[0].color), sizeof(Vertex), &copy[0].uv.x,
+                              sizeof(Vertex), 4, corners, 6, sizeof(int));
+    }
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();

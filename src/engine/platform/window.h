@@ -41,6 +41,8 @@ public:
     void Upload(const DrawList& list);
 
 private:
+    struct FramebufferCopy;
+
     struct Uploaded {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
@@ -68,6 +70,7 @@ private:
     glm::ivec2 _canvasSize{};
     Repaint _repaint;
     std::vector<Vertex> _flipped;
+    std::unique_ptr<FramebufferCopy> _framebufferCopy;
     glm::ivec2 _pixels{};
     float _pixelsPerUnit = 1;
     // The height of the band above the canvas, in pixels.
