@@ -17,6 +17,10 @@ namespace {
 
 constexpr glm::ivec2 kSmallestWindow{640, 360};
 constexpr Pixel kOpaque{255, 255, 255, 255};
+// Colours come multiplied by their opacity; one with an opacity of 0 adds light.
+const SDL_BlendMode kPremultiplied =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
 // The frames lost to a stall, such as opening the window, are made up for in quick succession, because
 // logging in and playing out pushes go a step a frame. The rest between them lets a reply arrive.
@@ -189,11 +193,6 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
     if (!uploaded.texture) {
         uploaded = {texture, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                texture->Size().x, texture->Size().y)};
-        SDL_SetTextureBlendMode(
-            uploaded.texture,
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     }
     Bitmap unpacked;
     for (auto& [corner, pixels, sprite] : texture->TakePatches()) {
@@ -202,6 +201,8 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
         _repaint.Written(*texture, corner, bitmap.size);
+        const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+        uploaded.opaque = opaque && (uploaded.opaque || bitmap.size == texture->Size());
     }
 }
 
@@ -292,7 +293,14 @@ void Window::Draw(const DrawList& list) {
         _flipped.assign(batch.vertices.begin(), batch.vertices.end());
         for (Vertex& vertex : _flipped) vertex.position.y = float(_canvasSize.y) - vertex.position.y;
         const Vertex& first = _flipped.front();
-        SDL_RenderGeometryRaw(_renderer, _textures.at(batch.texture.get()).texture, &first.position.x,
+        const Uploaded& uploaded = _textures.at(batch.texture.get());
+        // Opaque pixels drawn at full strength need no blending, which costs the software renderer a read of
+        // every pixel beneath.
+        const bool covers = uploaded.opaque && std::ranges::all_of(batch.vertices, [](const Vertex& vertex) {
+                                return vertex.color.a == 255;
+                            });
+        SDL_SetTextureBlendMode(uploaded.texture, covers ? SDL_BLENDMODE_NONE : kPremultiplied);
+        SDL_RenderGeometryRaw(_renderer, uploaded.texture, &first.position.x,
                               sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
                               sizeof(Vertex), &first.uv.x, sizeof(Vertex), int(_flipped.size()),
                               batch.indices.data(), int(batch.indices.size()), sizeof(int));

@@ -46,6 +46,8 @@ private:
     struct Uploaded {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
+        // Every pixel written to it is opaque, and they cover it.
+        bool opaque = false;
     };
 
     void PumpEvents(Stage& stage);
