@@ -20,8 +20,10 @@ struct Catalogue {
         std::istringstream index(ReadAsset("Sprites/index.tsv").value_or(""));
         Sprite sprite;
         while (std::getline(index >> std::ws, sprite.set, '\t') && std::getline(index, sprite.name, '\t') &&
-               index >> sprite.size.x >> sprite.size.y >> sprite.pixelSize.x >> sprite.pixelSize.y >>
-                   sprite.border.left >> sprite.border.top >> sprite.border.right >> sprite.border.bottom) {
+               index >> sprite.size.x >> sprite.size.y >> sprite.wholePixelSize.x >>
+                   sprite.wholePixelSize.y >> sprite.border.left >> sprite.border.top >>
+                   sprite.border.right >> sprite.border.bottom >> sprite.inkCorner.x >> sprite.inkCorner.y >>
+                   sprite.pixelSize.x >> sprite.pixelSize.y >> sprite.opaque) {
             byPath[sprite.Path()] = &all.emplace_back(sprite);
         }
     }
@@ -46,10 +48,18 @@ void Sprite::Unpack(Bitmap& rimmed) const {
     }
 }
 
+Box Sprite::Inked() const {
+    const Vec2 whole(wholePixelSize);
+    const float top = 1 - float(inkCorner.y) / whole.y;
+    return {{float(inkCorner.x) / whole.x, top - float(pixelSize.y) / whole.y},
+            {float(inkCorner.x + pixelSize.x) / whole.x, top}};
+}
+
 Bitmap Sprite::ReadPixels() const {
     Bitmap rimmed;
     Unpack(rimmed);
-    Bitmap bitmap = rimmed.Cut({1, 1}, pixelSize);
+    // The part lies in the whole as the rimmed part lies one pixel further in.
+    Bitmap bitmap = rimmed.Cut(1 - inkCorner, wholePixelSize);
     for (Pixel& pixel : bitmap.pixels) {
         const auto full = [&](uint8_t channel) { return uint8_t(channel * 255 / pixel.a); };
         if (pixel.a != 0) pixel = {full(pixel.r), full(pixel.g), full(pixel.b), pixel.a};

@@ -15,13 +15,21 @@ struct Sprite {
     Vec2 size{};
     // What stays unstretched at the edges of a sliced sprite.
     Margins border;
-    glm::ivec2 pixelSize{};
+    // Of the whole picture.
+    glm::ivec2 wholePixelSize{};
+    // Only the part of the picture that has ink is stored: this part, at this corner from the whole's top
+    // left.
+    glm::ivec2 pixelSize{}, inkCorner{};
+    // Every stored pixel is opaque.
+    bool opaque = false;
 
     // "set/name".
     std::string Path() const { return set + '/' + name; }
+    // Where the stored part lies in the whole picture, in fractions of it, from the bottom left corner.
+    Box Inked() const;
+    // The whole picture.
     Bitmap ReadPixels() const;
-    // The pixels as they are stored and drawn: multiplied by their opacity, inside a rim that repeats the
-    // edge.
+    // The stored part as it is drawn: multiplied by its opacity, inside a rim that repeats the edge.
     void Unpack(Bitmap& rimmed) const;
 };
 

@@ -6,6 +6,8 @@ import wave
 from pathlib import Path
 
 import layouts
+import numpy
+import pixels
 import sounds
 import sprites
 from output import Output
@@ -114,7 +116,51 @@ class BuildTest(unittest.TestCase):
         for file in kept:
             file.close()
         self.assertEqual(remade, {"dot": True, "copy": True, "plain": False})
-        self.assertIn("set\tplain\t20\t10\t30\t15\t4\t2\t4\t2\n", (self.built / "Sprites/index.tsv").read_text())
+        # A clear sprite keeps one clear pixel.
+        index = (self.built / "Sprites/index.tsv").read_text()
+        self.assertIn("set\tplain\t20\t10\t30\t15\t4\t2\t4\t2\t0\t0\t1\t1\t0\n", index)
+
+    def test_a_sprite_keeps_its_ink_with_a_clear_pixel_around_and_gives_back_the_whole(self):
+        drawn = {
+            "spot": '<circle cx="5" cy="4" r="2" fill="#fff"/>',
+            "edge": '<rect x="12" y="0" width="8" height="10" fill="#a00"/>',
+            "full": '<rect width="20" height="10" fill="#0a0"/>',
+        }
+        sheet = "".join(f'<sprite name="{name}" size="20 10">{shape}</sprite>' for name, shape in drawn.items())
+        self.write("art/set.svg", SHEET.format(sheet))
+        self.assertEqual(self.build(), "")
+        index = (self.built / "Sprites/index.tsv").read_text().splitlines()
+        rows = {row[1]: row for row in (line.split("\t") for line in index)}
+        boxes = {name: [int(number) for number in rows[name][10:15]] for name in drawn}
+        # 30x15 pixels: the spot covers x 4.5..10.5 and y 3..9, the edge reaches the right; only what is opaque
+        # to its rim is opaque.
+        self.assertEqual(boxes, {"spot": [3, 2, 9, 8, 0], "edge": [17, 0, 13, 15, 0], "full": [0, 0, 30, 15, 1]})
+        for name in drawn:
+            x, y, width, height, _ = boxes[name]
+            packed = (self.built / f"Sprites/set/{name}.pixels").read_bytes()
+            whole = pixels.unpack(packed, [x, y, width, height, 30, 15])
+            alpha = numpy.array(whole)[:, :, 3]
+            self.assertEqual(whole.size, (30, 15))
+            self.assertTrue(alpha[y + 1 : y + height - 1, x + 1 : x + width - 1].any())
+            alpha[y : y + height, x : x + width] = 0
+            self.assertFalse(alpha.any(), name)
+
+    def test_a_bake_lays_tiles_from_the_bottom_left_tinted_over_what_fills_it(self):
+        self.write("art/set.svg", SHEET.format(
+            '<sprite name="red" size="20 15" scale="1"><rect width="20" height="15" fill="#ff0000"/></sprite>'
+            '<sprite name="mark" size="10" scale="1"><rect width="2" height="2" fill="#ffffff"/></sprite>'
+            '<bake name="baked" size="20 15" scale="1">'
+            '<layer of="set/red"/><layer of="set/mark" mode="tiled" color="#ffffff80"/></bake>'
+        ))
+        self.assertEqual(self.build(), "")
+        self.assertIn("set\tbaked\t20\t15\t20\t15\t0\t0\t0\t0\t0\t0\t20\t15\t1\n",
+                      (self.built / "Sprites/index.tsv").read_text())
+        packed = (self.built / "Sprites/set/baked.pixels").read_bytes()
+        picture = numpy.asarray(pixels.unpack(packed, [0, 0, 20, 15, 20, 15]))[:, :, :3].tolist()
+        # The lower row of tiles is whole; the upper one is cut at its top, which holds the mark.
+        marked = [(x, y) for y in range(15) for x in range(20) if picture[y][x] != [255, 0, 0]]
+        self.assertEqual(marked, [(0, 5), (1, 5), (10, 5), (11, 5), (0, 6), (1, 6), (10, 6), (11, 6)])
+        self.assertEqual(picture[5][0], [255, 128, 128])
 
     def test_sounds_come_out_equally_loud(self):
         self.write("sounds/a.sounds", "effect loud synth 0.3 sine 440\neffect soft loud gain -30\nvoice pack पैक")

@@ -71,6 +71,7 @@ class Drawing:
         self.document = Element("svg", attributes, [Element("defs", {}, list(self._needed.values())), *body])
 
     def render(self):
+        """The sprite's file and the line beside it."""
         return pack(self.render_png())
 
     def render_png(self):

@@ -54,6 +54,16 @@ class Output:
         if not all(self._hashes.get(name) == digest and (self.folder / name).exists() for name in names):
             self._jobs.append(self._pool.submit(self._store, names, digest, produce))
 
+    def settle(self):
+        """Waits for what has been asked for so far to be made."""
+        for job in self._jobs:
+            job.exception()
+
+    def read(self, name):
+        """A file made before, or None."""
+        path = self.folder / name
+        return path.read_bytes() if path.exists() else None
+
     def finish(self, errors):
         """Lets every job end, and gives `errors` together with those of the jobs."""
         errors = errors + [job.exception() for job in self._jobs if job.exception()]

@@ -13,9 +13,10 @@ PAGE_WIDTH, LARGEST, GAP, CAPTION = 1600, 380, 12, 18
 
 def sprites_of(sets):
     for line in (ASSETS / "Sprites" / "index.tsv").read_text().splitlines():
-        set_name, name, _, _, width, height, *_ = line.split("\t")
+        set_name, name, _, _, width, height, _, _, _, _, x, y, ink_width, ink_height, _ = line.split("\t")
         if set_name in sets:
-            yield name, unpack((ASSETS / "Sprites" / set_name / f"{name}.pixels").read_bytes(), int(width), int(height))
+            ink = [int(number) for number in (x, y, ink_width, ink_height, width, height)]
+            yield name, unpack((ASSETS / "Sprites" / set_name / f"{name}.pixels").read_bytes(), ink)
 
 
 def main():

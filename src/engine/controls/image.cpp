@@ -93,24 +93,61 @@ Box Image::PictureBox(Vec2 pictureSize) const {
     return {box.Center() - half, box.Center() + half};
 }
 
-// Shows `part` of the region, in fractions, in `box`, as far as the node's rectangle and its fill reach.
+Box Image::Inked() const {
+    return GetSprite() ? GetSprite()->Inked() : kWhole;
+}
+
+// Shows `part` of the picture, in fractions, in `box`, as far as the node's rectangle and its fill reach. Of
+// a sprite only the inked part is drawn, since the rest is clear. A part may be a single line of the picture,
+// stretched, as the middle of a slice whose borders meet.
 void Image::PaintPiece(Painter& painter, const Region& region, const Box& box, const Box& part) const {
     Box limit = LocalBox();
     if (_fillMode == FillMode::Horizontal) limit.max = limit.At({_fill, 1});
     if (_fillMode == FillMode::Vertical) limit.max = limit.At({1, _fill});
-    const Box shown = box.Intersection(limit);
+    const Box inked = Inked();
+    Box inkedBox = box;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = std::max(part.min[axis], inked.min[axis]),
+                    to = std::min(part.max[axis], inked.max[axis]);
+        if (to < from) return;
+        const float length = part.max[axis] - part.min[axis];
+        if (length <= 0) continue;
+        inkedBox.min[axis] = box.min[axis] + box.Size()[axis] * (from - part.min[axis]) / length;
+        inkedBox.max[axis] = box.min[axis] + box.Size()[axis] * (to - part.min[axis]) / length;
+    }
+    const Box shown = inkedBox.Intersection(limit);
     if (shown.IsEmpty()) return;
 
-    const auto uvAt = [&](Vec2 point) { return region.uv.At(part.At((point - box.min) / box.Size())); };
+    const auto uvAt = [&](Vec2 point) {
+        return region.uv.At((part.At((point - box.min) / box.Size()) - inked.min) / inked.Size());
+    };
     painter.Quad(region.texture, shown, {uvAt(shown.min), uvAt(shown.max)}, GetColor(), GetColor(),
                  _additive ? Painter::Blend::Add : Painter::Blend::Cover);
 }
 
-// A polygon of the picture, its corners given in fractions.
+// A polygon of the picture, its corners given in fractions, cut to the inked part.
 void Image::PaintFan(Painter& painter, const Region& region, const Box& box,
                      std::span<const Vec2> spots) const {
+    const Box inked = Inked();
+    std::vector<Vec2> kept(spots.begin(), spots.end()), cut;
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float side : {1.f, -1.f}) {
+            const float limit = side > 0 ? inked.min[axis] : inked.max[axis];
+            cut.clear();
+            for (size_t i = 0; i < kept.size(); ++i) {
+                const Vec2 from = kept[i], to = kept[(i + 1) % kept.size()];
+                const float fromDepth = (from[axis] - limit) * side, toDepth = (to[axis] - limit) * side;
+                if (fromDepth >= 0) cut.push_back(from);
+                if ((fromDepth >= 0) != (toDepth >= 0))
+                    cut.push_back(Mix(from, to, fromDepth / (fromDepth - toDepth)));
+            }
+            std::swap(kept, cut);
+        }
+    }
     std::vector<Painter::Corner> corners;
-    for (Vec2 spot : spots) corners.push_back({box.At(spot), region.uv.At(spot), GetColor()});
+    for (Vec2 spot : kept) {
+        corners.push_back({box.At(spot), region.uv.At((spot - inked.min) / inked.Size()), GetColor()});
+    }
     painter.Polygon(region.texture, corners, _additive ? Painter::Blend::Add : Painter::Blend::Cover);
 }
 

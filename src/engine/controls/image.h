@@ -42,6 +42,8 @@ protected:
     void PaintSprite(Painter& painter, const Sprite& sprite) const;
     // The rectangle that a picture of that size takes.
     Box PictureBox(Vec2 pictureSize) const;
+    // The part of the sprite's picture that it stores, in fractions; all of a texture or a plain rectangle.
+    Box Inked() const;
     void PaintPiece(Painter& painter, const Region& region, const Box& box, const Box& part) const;
     void PaintFan(Painter& painter, const Region& region, const Box& box, std::span<const Vec2> spots) const;
 
