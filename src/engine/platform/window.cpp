@@ -18,9 +18,9 @@ namespace {
 constexpr glm::ivec2 kSmallestWindow{640, 360};
 constexpr Pixel kOpaque{255, 255, 255, 255};
 // Colours come multiplied by their opacity; one with an opacity of 0 adds light.
-const SDL_BlendMode kPremultiplied =
-    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
 // The frames lost to a stall, such as opening the window, are made up for in quick succession, because
 // logging in and playing out pushes go a step a frame. The rest between them lets a reply arrive.
@@ -251,7 +251,8 @@ void Window::Render() {
         SDL_RenderClear(_renderer);
     }
     if (canvasFramebuffer != 0) {
-        // The canvas lies upside down to the renderer's own rows, as the window does, so it goes across as it is.
+        // The canvas lies upside down to the renderer's own rows, as the window does, so it goes across as it
+        // is.
         SDL_RenderFlush(_renderer);
         _framebufferCopy->bind(GL_READ_FRAMEBUFFER, canvasFramebuffer);
         _framebufferCopy->blit(0, 0, size.x, size.y, 0, _band, size.x, _band + size.y, GL_COLOR_BUFFER_BIT,
@@ -266,8 +267,8 @@ void Window::Render() {
                                {{shown.min.x, shown.max.y}, {0, 0}, kOpaque}};
         const int corners[] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometryRaw(_renderer, _canvas, &copy[0].position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&copy[0].color), sizeof(Vertex), &copy[0].uv.x,
-                              sizeof(Vertex), 4, corners, 6, sizeof(int));
+                              reinterpret_cast<const SDL_Color*>(&copy[0].color), sizeof(Vertex),
+                              &copy[0].uv.x, sizeof(Vertex), 4, corners, 6, sizeof(int));
     }
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
@@ -300,10 +301,10 @@ void Window::Draw(const DrawList& list) {
                                 return vertex.color.a == 255;
                             });
         SDL_SetTextureBlendMode(uploaded.texture, covers ? SDL_BLENDMODE_NONE : kPremultiplied);
-        SDL_RenderGeometryRaw(_renderer, uploaded.texture, &first.position.x,
-                              sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
-                              sizeof(Vertex), &first.uv.x, sizeof(Vertex), int(_flipped.size()),
-                              batch.indices.data(), int(batch.indices.size()), sizeof(int));
+        SDL_RenderGeometryRaw(_renderer, uploaded.texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), int(_flipped.size()), batch.indices.data(),
+                              int(batch.indices.size()), sizeof(int));
     }
 }
 
