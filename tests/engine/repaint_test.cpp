@@ -74,5 +74,19 @@ TEST_F(Repainting, APartialRepaintMatchesAWholeOne) {
     }
 }
 
+// Opaque pictures are drawn without blending, which must end where a picture is no longer opaque.
+TEST_F(Repainting, APictureWrittenClearShowsWhatLiesBeneath) {
+    const Ref<Node> scene = Load(R"(<Image size="1280 720" color="#ff0000"/>)");
+    Slate& slate = scene->AddChild<Slate>();
+    slate.SetSize({160, 160});
+    Frame();
+    const glm::ivec2 spot{300, 170};
+    EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{255, 255, 255, 255}));
+
+    slate.texture->Write({0, 0}, Bitmap({32, 16}, Pixel{}));
+    Frame();
+    EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{255, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace cardhall

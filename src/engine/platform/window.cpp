@@ -201,7 +201,9 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
         _repaint.Written(*texture, corner, bitmap.size);
-        const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+        const bool opaque =
+            sprite ? sprite->opaque
+                   : std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
         uploaded.opaque = opaque && (uploaded.opaque || bitmap.size == texture->Size());
     }
 }
