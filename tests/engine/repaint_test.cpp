@@ -31,7 +31,14 @@ protected:
         return most <= 1 ? "" : fmt::format("{} at ({}, {})", most, at % shown.size.x, at / shown.size.x);
     }
 
-    Window window{"", {640, 360}, Window::Kind::OffScreen};
+    // One for the whole run, never closed: closing unloads the renderer's libraries, and what they hold would
+    // then count as leaked.
+    static Window& OneWindow() {
+        static Window& window = *new Window("", {640, 360}, Window::Kind::OffScreen);
+        return window;
+    }
+
+    Window& window = OneWindow();
 };
 
 TEST_F(Repainting, APartialRepaintMatchesAWholeOne) {

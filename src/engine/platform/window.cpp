@@ -228,16 +228,24 @@ void Window::Render() {
     Upload(_drawList);
     Upload(solid.texture);
 
+    // What an opaque picture hides whole, such as a screen under a panel with a backdrop of its own, is left
+    // out.
+    const auto isOpaque = [this](const Texture& texture) {
+        const auto found = _textures.find(&texture);
+        return found != _textures.end() && found->second.opaque;
+    };
+    const DrawList& picture = _drawList.LeaveOutCovered(isOpaque, _uncovered) ? _uncovered : _drawList;
+
     const glm::ivec2 size{_pixels.x, _pixels.y - 2 * _band};
     if (!KeepCanvas(size)) RepaintWhole();
-    _repaint.Compare(_drawList, size);
+    _repaint.Compare(picture, size);
     SDL_SetRenderTarget(_renderer, _canvas);
     if (_repaint.Whole()) {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
-        Draw(_drawList);
+        Draw(picture);
     } else if (!_repaint.Areas().empty()) {
-        _repaint.Cut(_drawList, solid, _cut);
+        _repaint.Cut(picture, solid, _cut);
         Draw(_cut);
         _cut.Clear();
     }
@@ -275,6 +283,7 @@ void Window::Render() {
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();
+    _uncovered.Clear();
 }
 
 bool Window::KeepCanvas(glm::ivec2 size) {

@@ -66,7 +66,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unordered_map<const Texture*, Uploaded> _textures;
     std::vector<SDL_Texture*> _spares;
-    DrawList _drawList, _cut;
+    DrawList _drawList, _uncovered, _cut;
     // The picture stays here between frames, so that only what changed is painted again.
     SDL_Texture* _canvas = nullptr;
     glm::ivec2 _canvasSize{};

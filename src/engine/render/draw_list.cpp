@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace cardhall {
@@ -17,7 +18,53 @@ uint64_t Fingerprint(const Texture* texture, std::span<const Vertex> polygon) {
     return hash;
 }
 
+// Only large covers are looked for, and few: they are what hides whole screens.
+constexpr float kSmallestCover = 128 * 128;
+constexpr size_t kMostCovers = 8;
+
+// Whether the corners are those of their upright bounding box, drawn at full strength.
+bool IsFullRectangle(std::span<const Vertex> corners, const Box& bounds) {
+    if (corners.size() != 4) return false;
+    unsigned seen = 0;
+    for (const Vertex& corner : corners) {
+        const bool left = corner.position.x == bounds.min.x, top = corner.position.y == bounds.min.y;
+        if (corner.color.a != 255 || (!left && corner.position.x != bounds.max.x) ||
+            (!top && corner.position.y != bounds.max.y)) {
+            return false;
+        }
+        seen |= 1u << (left * 2 + top);
+    }
+    return seen == 0b1111;
+}
+
 }  // namespace
+
+// A piece is left out only if its bounds lie inside a cover, short of its edges, where a pixel's centre
+// cannot fall on an edge that the cover's triangles might leave to a neighbour.
+bool DrawList::LeaveOutCovered(const std::function<bool(const Texture&)>& isOpaque, DrawList& out) const {
+    std::vector<Box> covers;
+    std::vector<bool> covered(_pieces.size());
+    bool any = false;
+    for (size_t i = _pieces.size(); i-- > 0;) {
+        const Piece& piece = _pieces[i];
+        covered[i] = std::ranges::any_of(covers, [&](const Box& cover) {
+            return cover.Contains(piece.bounds.min) && cover.Contains(piece.bounds.max);
+        });
+        any = any || covered[i];
+        const Vec2 size = piece.bounds.Size();
+        if (!covered[i] && covers.size() < kMostCovers && size.x * size.y >= kSmallestCover &&
+            IsFullRectangle(Corners(piece), piece.bounds) && isOpaque(*TextureOf(piece))) {
+            const Vec2 inset(1.f / 64);
+            covers.push_back({piece.bounds.min + inset, piece.bounds.max - inset});
+        }
+    }
+    if (!any) return false;
+    out.Clear();
+    for (size_t i = 0; i < _pieces.size(); ++i) {
+        if (!covered[i]) out.Add(TextureOf(_pieces[i]), Corners(_pieces[i]));
+    }
+    return true;
+}
 
 void DrawList::Clear() {
     for (Batch& batch : _batches) {
