@@ -8,7 +8,7 @@ namespace {
 // Shows a texture that is written over in place, as a scratch card is.
 class Slate : public Node {
 public:
-    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Bitmap({32, 32}, {255, 255, 255, 255}));
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Bitmap({32, 32}, {0, 0, 255, 255}));
 
 protected:
     void Paint(Painter& painter) override {
@@ -81,18 +81,19 @@ TEST_F(Repainting, APartialRepaintMatchesAWholeOne) {
     }
 }
 
-// Opaque pictures are drawn without blending, which must end where a picture is no longer opaque.
+// An opaque picture is drawn without blending, and hides what lies whole beneath it; neither may outlast a
+// write that leaves it clear in part.
 TEST_F(Repainting, APictureWrittenClearShowsWhatLiesBeneath) {
-    const Ref<Node> scene = Load(R"(<Image size="1280 720" color="#ff0000"/>)");
+    const Ref<Node> scene = Load(R"(<Image size="1280 720" color="#ff0000"><Image size="200 100"/></Image>)");
     Slate& slate = scene->AddChild<Slate>();
-    slate.SetSize({160, 160});
+    slate.SetSize({400, 300});
     Frame();
     const glm::ivec2 spot{300, 170};
-    EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{0, 0, 255, 255}));
 
     slate.texture->Write({0, 0}, Bitmap({32, 16}, Pixel{}));
     Frame();
-    EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{255, 255, 255, 255}));
 }
 
 }  // namespace

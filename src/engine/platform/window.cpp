@@ -201,10 +201,6 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
         _repaint.Written(*texture, corner, bitmap.size);
-        const bool opaque =
-            sprite ? sprite->opaque
-                   : std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
-        uploaded.opaque = opaque && (uploaded.opaque || bitmap.size == texture->Size());
     }
 }
 
@@ -228,24 +224,16 @@ void Window::Render() {
     Upload(_drawList);
     Upload(solid.texture);
 
-    // What an opaque picture hides whole, such as a screen under a panel with a backdrop of its own, is left
-    // out.
-    const auto isOpaque = [this](const Texture& texture) {
-        const auto found = _textures.find(&texture);
-        return found != _textures.end() && found->second.opaque;
-    };
-    const DrawList& picture = _drawList.LeaveOutCovered(isOpaque, _uncovered) ? _uncovered : _drawList;
-
     const glm::ivec2 size{_pixels.x, _pixels.y - 2 * _band};
     if (!KeepCanvas(size)) RepaintWhole();
-    _repaint.Compare(picture, size);
+    _repaint.Compare(_drawList, size);
     SDL_SetRenderTarget(_renderer, _canvas);
     if (_repaint.Whole()) {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
-        Draw(picture);
+        Draw(_drawList);
     } else if (!_repaint.Areas().empty()) {
-        _repaint.Cut(picture, solid, _cut);
+        _repaint.Cut(_drawList, solid, _cut);
         Draw(_cut);
         _cut.Clear();
     }
@@ -283,7 +271,6 @@ void Window::Render() {
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();
-    _uncovered.Clear();
 }
 
 bool Window::KeepCanvas(glm::ivec2 size) {
@@ -308,9 +295,9 @@ void Window::Draw(const DrawList& list) {
         const Uploaded& uploaded = _textures.at(batch.texture.get());
         // Opaque pixels drawn at full strength need no blending, which costs the software renderer a read of
         // every pixel beneath.
-        const bool covers = uploaded.opaque && std::ranges::all_of(batch.vertices, [](const Vertex& vertex) {
-                                return vertex.color.a == 255;
-                            });
+        const bool covers =
+            batch.texture->IsOpaque() &&
+            std::ranges::all_of(batch.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
         SDL_SetTextureBlendMode(uploaded.texture, covers ? SDL_BLENDMODE_NONE : kPremultiplied);
         SDL_RenderGeometryRaw(_renderer, uploaded.texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,

@@ -46,8 +46,6 @@ private:
     struct Uploaded {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
-        // Every pixel written to it is opaque, and they cover it.
-        bool opaque = false;
     };
 
     void PumpEvents(Stage& stage);
@@ -66,7 +64,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unordered_map<const Texture*, Uploaded> _textures;
     std::vector<SDL_Texture*> _spares;
-    DrawList _drawList, _uncovered, _cut;
+    DrawList _drawList, _cut;
     // The picture stays here between frames, so that only what changed is painted again.
     SDL_Texture* _canvas = nullptr;
     glm::ivec2 _canvasSize{};

@@ -41,7 +41,7 @@ bool IsFullRectangle(std::span<const Vertex> corners, const Box& bounds) {
 
 // A piece is left out only if its bounds lie inside a cover, short of its edges, where a pixel's centre
 // cannot fall on an edge that the cover's triangles might leave to a neighbour.
-bool DrawList::LeaveOutCovered(const std::function<bool(const Texture&)>& isOpaque, DrawList& out) const {
+bool DrawList::LeaveOutCovered(DrawList& out) const {
     std::vector<Box> covers;
     std::vector<bool> covered(_pieces.size());
     bool any = false;
@@ -53,7 +53,7 @@ bool DrawList::LeaveOutCovered(const std::function<bool(const Texture&)>& isOpaq
         any = any || covered[i];
         const Vec2 size = piece.bounds.Size();
         if (!covered[i] && covers.size() < kMostCovers && size.x * size.y >= kSmallestCover &&
-            IsFullRectangle(Corners(piece), piece.bounds) && isOpaque(*TextureOf(piece))) {
+            TextureOf(piece)->IsOpaque() && IsFullRectangle(Corners(piece), piece.bounds)) {
             const Vec2 inset(1.f / 64);
             covers.push_back({piece.bounds.min + inset, piece.bounds.max - inset});
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 
 #include "engine/render/texture.h"
@@ -38,8 +37,8 @@ public:
     // A convex polygon, above everything added so far.
     void Add(const std::shared_ptr<Texture>& texture, std::span<const Vertex> polygon);
     // Fills `out` with the same picture less the pieces that a later opaque rectangle covers whole, and tells
-    // whether there were any. `isOpaque` tells the textures whose every pixel is opaque.
-    bool LeaveOutCovered(const std::function<bool(const Texture&)>& isOpaque, DrawList& out) const;
+    // whether there were any.
+    bool LeaveOutCovered(DrawList& out) const;
     std::span<const Batch> Batches() const { return {_batches.data(), _count}; }
     std::span<const Piece> Pieces() const { return _pieces; }
     std::span<const Vertex> Corners(const Piece& piece) const {
