@@ -2,7 +2,8 @@
 # share/cardhall/assets from its own place.
 
 install(TARGETS cardhall RUNTIME DESTINATION bin)
-install(DIRECTORY ${ASSET_FOLDER}/ DESTINATION share/cardhall/assets PATTERN ".*" EXCLUDE)
+# What the asset build keeps only for itself stays out.
+install(DIRECTORY ${ASSET_FOLDER}/ DESTINATION share/cardhall/assets PATTERN ".*" EXCLUDE PATTERN "*.ink" EXCLUDE)
 
 # The packages whose fonts, figures and instruments are in the assets, and whose code is in the program or
 # linked to it.

@@ -145,6 +145,7 @@ void Image::PaintFan(Painter& painter, const Region& region, const Box& box,
         }
     }
     std::vector<Painter::Corner> corners;
+    corners.reserve(kept.size());
     for (Vec2 spot : kept) {
         corners.push_back({box.At(spot), region.uv.At((spot - inked.min) / inked.Size()), GetColor()});
     }
