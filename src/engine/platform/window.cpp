@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,12 +9,18 @@
 #include <thread>
 
 #include "engine/render/painter.h"
+#include "engine/services.h"
 #include "engine/stage.h"
 
 namespace cardhall {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{640, 360};
+constexpr Pixel kOpaque{255, 255, 255, 255};
+// Colours come multiplied by their opacity; one with an opacity of 0 adds light.
+const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
+    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
 // The frames lost to a stall, such as opening the window, are made up for in quick succession, because
 // logging in and playing out pushes go a step a frame. The rest between them lets a reply arrive.
@@ -31,6 +38,27 @@ void Premultiply(Bitmap& bitmap) {
         if (pixel.a != 255) pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
 }
+
+}  // namespace
+
+// Where the renderer is OpenGL's, the canvas can reach the window as a plain copy of memory, which the
+// software renderer does far faster than drawing it.
+struct Window::FramebufferCopy {
+    void(APIENTRY* getInteger)(GLenum, GLint*) = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
+
+    explicit FramebufferCopy(SDL_Renderer* renderer) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+        getInteger = reinterpret_cast<decltype(getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+    }
+    bool Works() const { return getInteger && bind && blit; }
+};
+
+namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -91,9 +119,12 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
     if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) Fail("cannot draw in the window");
+    _framebufferCopy = std::make_unique<FramebufferCopy>(_renderer);
+    if (!_framebufferCopy->Works()) _framebufferCopy.reset();
 }
 
 Window::~Window() {
+    if (_canvas) SDL_DestroyTexture(_canvas);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -128,6 +159,8 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
     InputRouter& input = stage.input();
     switch (event.type) {
         case SDL_QUIT: return stage.Quit();
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: RepaintWhole(); return stage.Redraw();
         case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, stage);
         case SDL_MOUSEMOTION: return input.PointerMove(ToCanvas(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL: return input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
@@ -160,11 +193,6 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
     if (!uploaded.texture) {
         uploaded = {texture, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                texture->Size().x, texture->Size().y)};
-        SDL_SetTextureBlendMode(
-            uploaded.texture,
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     }
     Bitmap unpacked;
     for (auto& [corner, pixels, sprite] : texture->TakePatches()) {
@@ -172,6 +200,7 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         const Bitmap& bitmap = sprite ? unpacked : pixels;
         const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
+        _repaint.Written(*texture, corner, bitmap.size);
     }
 }
 
@@ -187,26 +216,94 @@ SDL_Texture* Window::TakeSpare(glm::ivec2 size) {
     return spare;
 }
 
+// The canvas is a texture of its own, so that the window takes the picture in one opaque copy and the next
+// frame paints again only where it changed.
 void Window::Render() {
     Painter::PaintScene(_pixelsPerUnit, _drawList);
+    const Region& solid = PerRun<Atlas>().Solid();
     Upload(_drawList);
+    Upload(solid.texture);
 
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    const SDL_Rect canvas{0, _band, _pixels.x, _pixels.y - 2 * _band};
-    SDL_RenderSetViewport(_renderer, &canvas);
-    for (const DrawList::Batch& batch : _drawList.Batches()) {
-        const Vertex& first = batch.vertices.front();
-        SDL_RenderGeometryRaw(_renderer, _textures.at(batch.texture.get()).texture, &first.position.x,
-                              sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
-                              sizeof(Vertex), &first.uv.x, sizeof(Vertex), int(batch.vertices.size()),
-                              batch.indices.data(), int(batch.indices.size()), sizeof(int));
+    const glm::ivec2 size{_pixels.x, _pixels.y - 2 * _band};
+    if (!KeepCanvas(size)) RepaintWhole();
+    _repaint.Compare(_drawList, size);
+    SDL_SetRenderTarget(_renderer, _canvas);
+    if (_repaint.Whole()) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        Draw(_drawList);
+    } else if (!_repaint.Areas().empty()) {
+        _repaint.Cut(_drawList, solid, _cut);
+        Draw(_cut);
+        _cut.Clear();
     }
-    // SDL would otherwise report the mouse relative to the canvas.
-    SDL_RenderSetViewport(_renderer, nullptr);
+    int canvasFramebuffer = 0;
+    if (_framebufferCopy) {
+        SDL_RenderFlush(_renderer);
+        _framebufferCopy->getInteger(GL_FRAMEBUFFER_BINDING, &canvasFramebuffer);
+    }
+    SDL_SetRenderTarget(_renderer, nullptr);
+
+    if (_band > 0 || canvasFramebuffer == 0) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
+    if (canvasFramebuffer != 0) {
+        // The canvas lies upside down to the renderer's own rows, as the window does, so it goes across as it
+        // is.
+        SDL_RenderFlush(_renderer);
+        _framebufferCopy->bind(GL_READ_FRAMEBUFFER, canvasFramebuffer);
+        _framebufferCopy->blit(0, 0, size.x, size.y, 0, _band, size.x, _band + size.y, GL_COLOR_BUFFER_BIT,
+                               GL_NEAREST);
+        _framebufferCopy->bind(GL_READ_FRAMEBUFFER, 0);
+    } else {
+        // Turned the right way up, as drawing it upside down left it.
+        const Box shown{{0, float(_band)}, Vec2(_pixels.x, float(_band + size.y))};
+        const Vertex copy[] = {{shown.min, {0, 1}, kOpaque},
+                               {{shown.max.x, shown.min.y}, {1, 1}, kOpaque},
+                               {shown.max, {1, 0}, kOpaque},
+                               {{shown.min.x, shown.max.y}, {0, 0}, kOpaque}};
+        const int corners[] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometryRaw(_renderer, _canvas, &copy[0].position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&copy[0].color), sizeof(Vertex),
+                              &copy[0].uv.x, sizeof(Vertex), 4, corners, 6, sizeof(int));
+    }
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();
+}
+
+bool Window::KeepCanvas(glm::ivec2 size) {
+    if (_canvas && _canvasSize == size) return true;
+    if (_canvas) SDL_DestroyTexture(_canvas);
+    _canvasSize = size;
+    _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!_canvas) Fail("cannot make the canvas");
+    SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_canvas, SDL_ScaleModeNearest);
+    return false;
+}
+
+// The renderer lays a texture it draws in upside down to the window, and an edge that runs through the middle
+// of a row of pixels takes the row on one side only. So the canvas is drawn upside down, and copied back, to
+// take the very pixels that drawing in the window would.
+void Window::Draw(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        _flipped.assign(batch.vertices.begin(), batch.vertices.end());
+        for (Vertex& vertex : _flipped) vertex.position.y = float(_canvasSize.y) - vertex.position.y;
+        const Vertex& first = _flipped.front();
+        const Uploaded& uploaded = _textures.at(batch.texture.get());
+        // Opaque pixels drawn at full strength need no blending, which costs the software renderer a read of
+        // every pixel beneath.
+        const bool covers =
+            batch.texture->IsOpaque() &&
+            std::ranges::all_of(batch.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+        SDL_SetTextureBlendMode(uploaded.texture, covers ? SDL_BLENDMODE_NONE : kPremultiplied);
+        SDL_RenderGeometryRaw(_renderer, uploaded.texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), int(_flipped.size()), batch.indices.data(),
+                              int(batch.indices.size()), sizeof(int));
+    }
 }
 
 void Window::Show(Stage& stage, const std::function<bool()>& isDone) {

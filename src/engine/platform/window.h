@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/repaint.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -35,10 +35,14 @@ public:
     void Present(Stage& stage);
     // The pixels that Present would show.
     Bitmap Capture(Stage& stage);
+    // Paints the next picture whole, and not only where it differs from the last.
+    void RepaintWhole() { _repaint.Forget(); }
     // Hands the renderer the new pixels of the list's textures, and frees those of textures that are gone.
     void Upload(const DrawList& list);
 
 private:
+    struct FramebufferCopy;
+
     struct Uploaded {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
@@ -49,6 +53,9 @@ private:
     void Handle(const SDL_Event& event, Stage& stage);
     Vec2 ToCanvas(int x, int y) const;
     void Render();
+    // Makes the canvas's texture fit the canvas, and tells whether it was there and fitted already.
+    bool KeepCanvas(glm::ivec2 size);
+    void Draw(const DrawList& list);
     void Upload(const std::shared_ptr<Texture>& texture);
     // One of the textures let go of in this upload, if it has that size.
     SDL_Texture* TakeSpare(glm::ivec2 size);
@@ -57,7 +64,13 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unordered_map<const Texture*, Uploaded> _textures;
     std::vector<SDL_Texture*> _spares;
-    DrawList _drawList;
+    DrawList _drawList, _cut;
+    // The picture stays here between frames, so that only what changed is painted again.
+    SDL_Texture* _canvas = nullptr;
+    glm::ivec2 _canvasSize{};
+    Repaint _repaint;
+    std::vector<Vertex> _flipped;
+    std::unique_ptr<FramebufferCopy> _framebufferCopy;
     glm::ivec2 _pixels{};
     float _pixelsPerUnit = 1;
     // The height of the band above the canvas, in pixels.

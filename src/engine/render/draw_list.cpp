@@ -1,6 +1,70 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace cardhall {
+namespace {
+
+// FNV-1a, a word at a time, over the corners, which hold no padding.
+uint64_t Fingerprint(const Texture* texture, std::span<const Vertex> polygon) {
+    static_assert(sizeof(Vertex) == 5 * sizeof(uint32_t));
+    uint64_t hash = (14695981039346656037ull ^ reinterpret_cast<uintptr_t>(texture)) * 1099511628211ull;
+    for (const Vertex& vertex : polygon) {
+        uint32_t words[5];
+        std::memcpy(words, &vertex, sizeof words);
+        for (const uint32_t word : words) hash = (hash ^ word) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// Only large covers are looked for, and few: they are what hides whole screens.
+constexpr float kSmallestCover = 128 * 128;
+constexpr size_t kMostCovers = 8;
+
+// Whether the corners are those of their upright bounding box, drawn at full strength.
+bool IsFullRectangle(std::span<const Vertex> corners, const Box& bounds) {
+    if (corners.size() != 4) return false;
+    unsigned seen = 0;
+    for (const Vertex& corner : corners) {
+        const bool left = corner.position.x == bounds.min.x, top = corner.position.y == bounds.min.y;
+        if (corner.color.a != 255 || (!left && corner.position.x != bounds.max.x) ||
+            (!top && corner.position.y != bounds.max.y)) {
+            return false;
+        }
+        seen |= 1u << (left * 2 + top);
+    }
+    return seen == 0b1111;
+}
+
+}  // namespace
+
+// A piece is left out only if its bounds lie inside a cover, short of its edges, where a pixel's centre
+// cannot fall on an edge that the cover's triangles might leave to a neighbour.
+bool DrawList::LeaveOutCovered(DrawList& out) const {
+    std::vector<Box> covers;
+    std::vector<bool> covered(_pieces.size());
+    bool any = false;
+    for (size_t i = _pieces.size(); i-- > 0;) {
+        const Piece& piece = _pieces[i];
+        covered[i] = std::ranges::any_of(covers, [&](const Box& cover) {
+            return cover.Contains(piece.bounds.min) && cover.Contains(piece.bounds.max);
+        });
+        any = any || covered[i];
+        const Vec2 size = piece.bounds.Size();
+        if (!covered[i] && covers.size() < kMostCovers && size.x * size.y >= kSmallestCover &&
+            TextureOf(piece)->IsOpaque() && IsFullRectangle(Corners(piece), piece.bounds)) {
+            const Vec2 inset(1.f / 64);
+            covers.push_back({piece.bounds.min + inset, piece.bounds.max - inset});
+        }
+    }
+    if (!any) return false;
+    out.Clear();
+    for (size_t i = 0; i < _pieces.size(); ++i) {
+        if (!covered[i]) out.Add(TextureOf(_pieces[i]), Corners(_pieces[i]));
+    }
+    return true;
+}
 
 void DrawList::Clear() {
     for (Batch& batch : _batches) {
@@ -9,6 +73,8 @@ void DrawList::Clear() {
         batch.indices.clear();
     }
     _count = 0;
+    _pieces.clear();
+    _corners.clear();
 }
 
 // A polygon may join an earlier batch of its texture as long as nothing drawn in between lies under it.
@@ -31,6 +97,9 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, std::span<const Vert
 
     Batch& batch = BatchFor(texture, bounds);
     batch.bounds = batch.bounds.Union(bounds);
+    _pieces.push_back({size_t(&batch - _batches.data()), _corners.size(), polygon.size(), bounds,
+                       Fingerprint(texture.get(), polygon)});
+    _corners.insert(_corners.end(), polygon.begin(), polygon.end());
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
     for (int corner = 2; corner < std::ssize(polygon); ++corner) {

@@ -51,6 +51,9 @@ void Painter::PaintScene(float pixelsPerUnit, DrawList& list) {
         list.Clear();
         painter.Visit(stage.Root(), canvas);
     });
+    // What an opaque picture hides whole, such as a screen under a panel with a backdrop of its own, is left
+    // out.
+    if (DrawList uncovered; list.LeaveOutCovered(uncovered)) list = std::move(uncovered);
 }
 
 void Painter::Visit(Node& node, const Context& outer) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/sprite.h"
 #include "engine/stage.h"
 
 namespace cardhall {
@@ -16,9 +17,18 @@ Bitmap Bitmap::Cut(glm::ivec2 corner, glm::ivec2 cutSize) const {
 }
 
 void Texture::Write(glm::ivec2 corner, Bitmap pixels) {
-    if (pixels.size == _size) _patches.clear();
+    const bool whole = pixels.size == _size;
+    const bool opaque = std::ranges::all_of(pixels.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    _opaque = opaque && (_opaque || whole);
+    if (whole) _patches.clear();
     _patches.push_back({corner, std::move(pixels)});
     Stage::Current().Redraw();
+}
+
+// A sprite is written inside a rim of its own edge.
+void Texture::Write(glm::ivec2 corner, const Sprite& sprite) {
+    _opaque = sprite.opaque && (_opaque || sprite.pixelSize + 2 == _size);
+    _patches.push_back({corner, {}, &sprite});
 }
 
 }  // namespace cardhall

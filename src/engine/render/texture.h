@@ -45,12 +45,15 @@ public:
     glm::ivec2 Size() const { return _size; }
     // Replaces a rectangle, given by its top left corner.
     void Write(glm::ivec2 corner, Bitmap pixels);
-    void Write(glm::ivec2 corner, const Sprite& sprite) { _patches.push_back({corner, {}, &sprite}); }
+    void Write(glm::ivec2 corner, const Sprite& sprite);
+    // Every pixel written is opaque, and they cover it all.
+    bool IsOpaque() const { return _opaque; }
     std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
 private:
     glm::ivec2 _size;
     std::vector<Patch> _patches;
+    bool _opaque = false;
 };
 
 }  // namespace cardhall

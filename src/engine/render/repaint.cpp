@@ -1,0 +1,180 @@
+#include "engine/render/repaint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cardhall {
+namespace {
+
+// Past these the picture is painted whole, which costs less than clearing and cutting so much of it.
+constexpr size_t kMostAreas = 48;
+constexpr float kLargestShare = 0.6f;
+// Areas that overlap become one, and so do two that would add little that neither covers: fewer areas, fewer
+// pieces cut twice.
+constexpr float kSpareArea = 48 * 48;
+
+float Area(const Box& box) {
+    const Vec2 size = box.Size();
+    return size.x * size.y;
+}
+
+// Unlike Mix, exact where both ends agree, so that a cut leaves flat colours and straight edges as they were.
+float Between(float from, float to, float t) {
+    return from == to ? from : from + (to - from) * t;
+}
+
+uint8_t Between(uint8_t from, uint8_t to, float t) {
+    return static_cast<uint8_t>(std::lround(Between(float(from), float(to), t)));
+}
+
+// Keeps the part of a polygon past `limit` on that axis if `side` is 1, short of it if -1.
+void CutAt(const std::vector<Vertex>& polygon, int axis, float limit, float side, std::vector<Vertex>& kept) {
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& from = polygon[i];
+        const Vertex& to = polygon[(i + 1) % polygon.size()];
+        const float fromDepth = (from.position[axis] - limit) * side,
+                    toDepth = (to.position[axis] - limit) * side;
+        if (fromDepth >= 0) kept.push_back(from);
+        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
+        const float t = fromDepth / (fromDepth - toDepth);
+        Vertex between{
+            {Between(from.position.x, to.position.x, t), Between(from.position.y, to.position.y, t)},
+            {Between(from.uv.x, to.uv.x, t), Between(from.uv.y, to.uv.y, t)},
+            {Between(from.color.r, to.color.r, t), Between(from.color.g, to.color.g, t),
+             Between(from.color.b, to.color.b, t), Between(from.color.a, to.color.a, t)}};
+        between.position[axis] = limit;
+        kept.push_back(between);
+    }
+}
+
+// Of the pieces paired with one of the last picture, the most that keep their order among themselves.
+std::vector<bool> KeptInOrder(const std::vector<int>& pairedWith) {
+    std::vector<size_t> ends;
+    std::vector<int> previous(pairedWith.size(), -1);
+    for (size_t i = 0; i < pairedWith.size(); ++i) {
+        if (pairedWith[i] < 0) continue;
+        const auto place =
+            std::ranges::lower_bound(ends, pairedWith[i], {}, [&](size_t end) { return pairedWith[end]; });
+        previous[i] = place == ends.begin() ? -1 : int(*(place - 1));
+        if (place == ends.end()) {
+            ends.push_back(i);
+        } else {
+            *place = i;
+        }
+    }
+    std::vector<bool> kept(pairedWith.size());
+    for (int i = ends.empty() ? -1 : int(ends.back()); i >= 0; i = previous[i]) kept[i] = true;
+    return kept;
+}
+
+}  // namespace
+
+void Repaint::Written(const Texture& texture, glm::ivec2 corner, glm::ivec2 size) {
+    _written.emplace_back(&texture, Box{Vec2(corner), Vec2(corner + size)});
+}
+
+void Repaint::Compare(const DrawList& picture, glm::ivec2 canvas) {
+    const auto pieces = picture.Pieces();
+    _areas.clear();
+    _whole = std::exchange(_forgotten, false);
+    if (!_whole) {
+        // Alike pieces pair in their order: the first of a kind with the first.
+        std::vector<std::pair<uint64_t, int>> before, now;
+        for (size_t i = 0; i < _last.size(); ++i) before.emplace_back(_last[i].fingerprint, int(i));
+        for (size_t i = 0; i < pieces.size(); ++i) now.emplace_back(pieces[i].fingerprint, int(i));
+        std::ranges::sort(before);
+        std::ranges::sort(now);
+        std::vector<int> pairedWith(pieces.size(), -1);
+        for (size_t i = 0, j = 0; i < before.size() && j < now.size();) {
+            if (before[i].first != now[j].first) {
+                before[i].first < now[j].first ? ++i : ++j;
+                continue;
+            }
+            if (!Overwritten(picture, pieces[now[j].second])) pairedWith[now[j].second] = before[i].second;
+            ++i, ++j;
+        }
+
+        const std::vector<bool> kept = KeptInOrder(pairedWith);
+        std::vector<bool> stayed(_last.size());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (kept[i]) {
+                stayed[pairedWith[i]] = true;
+            } else {
+                Damage(pieces[i].bounds, canvas);
+            }
+        }
+        for (size_t i = 0; i < _last.size(); ++i) {
+            if (!stayed[i]) Damage(_last[i].bounds, canvas);
+        }
+        float covered = 0;
+        for (const Box& area : _areas) covered += Area(area);
+        if (covered > kLargestShare * float(canvas.x) * float(canvas.y)) _whole = true;
+    }
+    if (_whole) _areas.clear();
+
+    _written.clear();
+    _last.clear();
+    for (const DrawList::Piece& piece : pieces) _last.push_back({piece.fingerprint, piece.bounds});
+}
+
+void Repaint::Damage(const Box& bounds, glm::ivec2 canvas) {
+    if (_whole) return;
+    Box area = Box{glm::floor(bounds.min), glm::ceil(bounds.max)}.Intersection({{0, 0}, Vec2(canvas)});
+    if (area.IsEmpty()) return;
+    for (size_t i = 0; i < _areas.size();) {
+        const Box joined = _areas[i].Union(area);
+        if (_areas[i].Overlaps(area) || Area(joined) <= Area(_areas[i]) + Area(area) + kSpareArea) {
+            area = joined;
+            _areas.erase(_areas.begin() + std::ptrdiff_t(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    _areas.push_back(area);
+    if (_areas.size() > kMostAreas) _whole = true;
+}
+
+// Smoothing reads a pixel beyond those that the corners reach.
+bool Repaint::Overwritten(const DrawList& picture, const DrawList::Piece& piece) const {
+    if (_written.empty()) return false;
+    const Texture* texture = picture.TextureOf(piece).get();
+    const auto corners = picture.Corners(piece);
+    Box uv{corners[0].uv, corners[0].uv};
+    for (const Vertex& corner : corners) uv = uv.Union({corner.uv, corner.uv});
+    const Vec2 size(texture->Size());
+    const Box texels{uv.min * size - 1.f, uv.max * size + 1.f};
+    return std::ranges::any_of(_written, [&](const auto& written) {
+        return written.first == texture && written.second.Overlaps(texels);
+    });
+}
+
+// Piece by piece rather than area by area, so that the cut pieces fall into as few batches as the whole
+// picture's. That takes areas that do not overlap, or a piece would be blended twice where two did.
+void Repaint::Cut(const DrawList& picture, const Region& solid, DrawList& out) const {
+    const Vec2 uv = solid.uv.Center();
+    const Pixel black{0, 0, 0, 255};
+    for (const Box& area : _areas) {
+        const Vertex clear[] = {{area.min, uv, black},
+                                {{area.max.x, area.min.y}, uv, black},
+                                {area.max, uv, black},
+                                {{area.min.x, area.max.y}, uv, black}};
+        out.Add(solid.texture, clear);
+    }
+    std::vector<Vertex> polygon, spare;
+    for (const DrawList::Piece& piece : picture.Pieces()) {
+        for (const Box& area : _areas) {
+            if (!piece.bounds.Overlaps(area)) continue;
+            const auto corners = picture.Corners(piece);
+            polygon.assign(corners.begin(), corners.end());
+            for (int axis = 0; axis < 2; ++axis) {
+                CutAt(polygon, axis, area.min[axis], 1, spare);
+                CutAt(spare, axis, area.max[axis], -1, polygon);
+            }
+            out.Add(picture.TextureOf(piece), polygon);
+        }
+    }
+}
+
+}  // namespace cardhall

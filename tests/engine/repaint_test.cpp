@@ -1,0 +1,100 @@
+#include "engine/platform/window.h"
+#include "engine/render/painter.h"
+#include "tests/engine/scene_test.h"
+
+namespace cardhall {
+namespace {
+
+// Shows a texture that is written over in place, as a scratch card is.
+class Slate : public Node {
+public:
+    std::shared_ptr<Texture> texture = std::make_shared<Texture>(Bitmap({32, 32}, {0, 0, 255, 255}));
+
+protected:
+    void Paint(Painter& painter) override {
+        painter.Quad(texture, LocalBox(), {{0, 1}, {1, 0}}, Color::White, Color::White);
+    }
+};
+
+// A real window keeps its picture between frames and paints again only where it changed. Each frame of a busy
+// scene must come out as it does when painted whole.
+class Repainting : public SceneTest {
+protected:
+    // The largest difference in any channel, and where it lies.
+    static std::string Difference(const Bitmap& shown, const Bitmap& whole) {
+        int most = 0, at = 0;
+        for (size_t i = 0; i < shown.pixels.size(); ++i) {
+            const Pixel a = shown.pixels[i], b = whole.pixels[i];
+            const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (difference > most) most = difference, at = int(i);
+        }
+        return most <= 1 ? "" : fmt::format("{} at ({}, {})", most, at % shown.size.x, at / shown.size.x);
+    }
+
+    // One for the whole run, never closed: closing unloads the renderer's libraries, and what they hold would
+    // then count as leaked.
+    static Window& OneWindow() {
+        static Window& window = *new Window("", {640, 360}, Window::Kind::OffScreen);
+        return window;
+    }
+
+    Window& window = OneWindow();
+};
+
+TEST_F(Repainting, APartialRepaintMatchesAWholeOne) {
+    const Ref<Node> scene = Load(R"(
+        <Node size="1280 720">
+          <Image sprite="kit/glow" size="1280 720" color="#203060"/>
+          <Image name="Mover" sprite="kit/coin" size="120 120" at="-400 0"/>
+          <Image name="Fader" sprite="kit/coin" size="160 160" at="-150 120" color="#ff8080"/>
+          <Image name="Light" sprite="kit/glow" size="260 200" at="0 -120" additive="true" color="#80ff40"/>
+          <Node name="Window" clip="true" size="200 120" at="300 0" rotate="10">
+            <Image name="Inside" sprite="kit/coin" size="160 160" at="-120 0"/>
+          </Node>
+          <Image name="Below" sprite="kit/coin" size="140 140" at="-380 -220" color="#ff4040"/>
+          <Image name="Above" sprite="kit/coin" size="140 140" at="-330 -200" color="#4040ff"/>
+          <Image name="Late" sprite="kit/coin" size="100 100" at="450 220" active="false"/>
+          <Text name="Count" text="0" at="0 260" size="400 60"/>
+        </Node>)");
+    const Ref<Node> mover = scene->Find("Mover");
+    Slate& slate = scene->AddChild<Slate>();
+    slate.SetSize({160, 160});
+    slate.SetAnchoredPosition({480, -200});
+    Frame();
+    window.Capture(stage);
+
+    for (int step = 1; step <= 6; ++step) {
+        if (mover) mover->SetAnchoredPosition({-400 + 53.3f * step, 17.1f * step});
+        scene->Require("Fader").SetGroupAlpha(1 - 0.15f * step);
+        scene->Require("Light").SetLocalRotation({0, 0, 23.f * step});
+        scene->Require("Inside").SetAnchoredPosition({-120 + 41.7f * step, 9.f * step});
+        scene->Require("Late").SetActive(step == 2 || step == 3);
+        if (step == 4) scene->Require("Below").BringToFront();
+        if (step == 5) mover->Destroy();
+        slate.texture->Write({4 * step, 2 * step}, Bitmap({6, 6}, {255, 0, 0, 255}));
+        scene->Require<Text>("Count").SetText(std::to_string(7919 * step));
+        Frame();
+
+        const Bitmap shown = window.Capture(stage);
+        window.RepaintWhole();
+        EXPECT_EQ(Difference(shown, window.Capture(stage)), "") << "after step " << step;
+    }
+}
+
+// An opaque picture is drawn without blending, and hides what lies whole beneath it; neither may outlast a
+// write that leaves it clear in part.
+TEST_F(Repainting, APictureWrittenClearShowsWhatLiesBeneath) {
+    const Ref<Node> scene = Load(R"(<Image size="1280 720" color="#ff0000"><Image size="200 100"/></Image>)");
+    Slate& slate = scene->AddChild<Slate>();
+    slate.SetSize({400, 300});
+    Frame();
+    const glm::ivec2 spot{300, 170};
+    EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{0, 0, 255, 255}));
+
+    slate.texture->Write({0, 0}, Bitmap({32, 16}, Pixel{}));
+    Frame();
+    EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{255, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace cardhall
