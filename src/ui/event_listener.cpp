@@ -62,7 +62,8 @@ bool UIEventListener::AcceptClick() {
 
 // An empty callback asks for the sound alone; one whose owner has gone is no click at all.
 void OnClick(const Ref<Node>& element, Callback<> call) {
-    UIEventListener::Get(element).onClick = [soundOnly = !call, call = std::move(call)](Node&) {
+    const bool soundOnly = !call;
+    UIEventListener::Get(element).onClick = [soundOnly, call = std::move(call)](Node&) {
         if (!soundOnly && !call) return;
         SoundManager::Instance().PlayClick();
         call();
