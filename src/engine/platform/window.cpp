@@ -194,13 +194,20 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         uploaded = {texture, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                texture->Size().x, texture->Size().y)};
     }
-    Bitmap unpacked;
+    const auto put = [&](glm::ivec2 corner, const Bitmap& pixels) {
+        const SDL_Rect area{corner.x, corner.y, pixels.size.x, pixels.size.y};
+        SDL_UpdateTexture(uploaded.texture, &area, pixels.pixels.data(), pixels.size.x * int(sizeof(Pixel)));
+    };
     for (auto& [corner, pixels, sprite] : texture->TakePatches()) {
-        sprite ? sprite->Unpack(unpacked) : Premultiply(pixels);
-        const Bitmap& bitmap = sprite ? unpacked : pixels;
-        const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
-        SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
-        _repaint.Written(*texture, corner, bitmap.size);
+        if (sprite) {
+            // A band at a time, so that a large sprite is not held whole beside the renderer's copy.
+            sprite->UnpackBands([&](int top, const Bitmap& band) { put(corner + glm::ivec2(0, top), band); });
+            _repaint.Written(*texture, corner, sprite->pixelSize + 2);
+        } else {
+            Premultiply(pixels);
+            put(corner, pixels);
+            _repaint.Written(*texture, corner, pixels.size);
+        }
     }
 }
 
