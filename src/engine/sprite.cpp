@@ -2,7 +2,10 @@
 
 #include <lz4.h>
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
+#include <fstream>
 #include <sstream>
 #include <unordered_map>
 
@@ -34,18 +37,50 @@ const Catalogue& Sprites() {
     return catalogue;
 }
 
+// Each band of rows is a block of its own, after its length, least byte first.
+constexpr int kBandRows = 32;
+
+bool ReadBand(std::istream& stream, std::string& packed, Bitmap& band) {
+    const int bytes = static_cast<int>(band.pixels.size() * sizeof(Pixel));
+    uint8_t length[4] = {};
+    if (!stream.read(reinterpret_cast<char*>(length), sizeof length)) return false;
+    const size_t size =
+        size_t(length[0]) | size_t(length[1]) << 8 | size_t(length[2]) << 16 | size_t(length[3]) << 24;
+    if (size > size_t(LZ4_compressBound(bytes))) return false;
+    packed.resize(size);
+    return stream.read(packed.data(), std::streamsize(size)) &&
+           LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(band.pixels.data()), int(packed.size()),
+                               bytes) == bytes;
+}
+
 }  // namespace
+
+void Sprite::UnpackBands(const std::function<void(int top, const Bitmap& band)>& take) const {
+    const glm::ivec2 rimmed = pixelSize + 2;
+    std::ifstream stream;
+    if (const auto file = FindAsset("Sprites/" + Path(), ".pixels")) stream.open(*file, std::ios::binary);
+    bool failed = false;
+    Bitmap band;
+    std::string packed;
+    for (int top = 0; top < rimmed.y; top += kBandRows) {
+        band.size = {rimmed.x, std::min(kBandRows, rimmed.y - top)};
+        band.pixels.resize(size_t(band.size.x) * band.size.y);
+        if (!failed && !ReadBand(stream, packed, band)) {
+            failed = true;
+            Log::Error("cannot read the sprite {}", Path());
+        }
+        // What cannot be read stays clear.
+        if (failed) std::ranges::fill(band.pixels, Pixel{});
+        take(top, band);
+    }
+}
 
 void Sprite::Unpack(Bitmap& rimmed) const {
     rimmed.size = pixelSize + 2;
     rimmed.pixels.resize(size_t(rimmed.size.x) * rimmed.size.y);
-    const std::string packed = ReadAsset("Sprites/" + Path(), ".pixels").value_or("");
-    const int bytes = static_cast<int>(rimmed.pixels.size() * sizeof(Pixel));
-    if (LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(rimmed.pixels.data()), int(packed.size()),
-                            bytes) != bytes) {
-        Log::Error("cannot read the sprite {}", Path());
-        rimmed = Bitmap(rimmed.size);
-    }
+    UnpackBands([&](int top, const Bitmap& band) {
+        std::memcpy(&rimmed.At(0, top), band.pixels.data(), band.pixels.size() * sizeof(Pixel));
+    });
 }
 
 Box Sprite::Inked() const {

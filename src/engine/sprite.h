@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ struct Sprite {
     Bitmap ReadPixels() const;
     // The stored part as it is drawn: multiplied by its opacity, inside a rim that repeats the edge.
     void Unpack(Bitmap& rimmed) const;
+    // The same a band of rows at a time, from the top, so that a large picture never lies whole in memory.
+    // `top` is the band's first row in the rimmed part.
+    void UnpackBands(const std::function<void(int top, const Bitmap& band)>& take) const;
 };
 
 // Null if there is none.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/controls/image.h"
@@ -95,6 +96,28 @@ TEST_F(TrimmedSprites, ShowTheirInkWhereTheWholePictureHadIt) {
         }
         EXPECT_GT(drawn, 0);
         image->Destroy();
+    }
+}
+
+// A large sprite is read a band of rows at a time: the bands must follow one another and join into the
+// picture, rim included, with nothing left clear.
+TEST_F(TrimmedSprites, ComeWholeFromTheirBands) {
+    const Sprite* backdrop = FindSprite("kit/backdrop_blue");
+    ASSERT_TRUE(backdrop && backdrop->opaque);
+    int nextRow = 0;
+    backdrop->UnpackBands([&](int top, const Bitmap& band) {
+        EXPECT_EQ(top, nextRow);
+        EXPECT_EQ(band.size.x, backdrop->pixelSize.x + 2);
+        nextRow += band.size.y;
+    });
+    EXPECT_EQ(nextRow, backdrop->pixelSize.y + 2);
+
+    Bitmap rimmed;
+    backdrop->Unpack(rimmed);
+    EXPECT_TRUE(std::ranges::all_of(rimmed.pixels, [](Pixel pixel) { return pixel.a == 255; }));
+    for (const auto& [rim, edge] : {std::pair{0, 1}, {rimmed.size.y - 1, rimmed.size.y - 2}}) {
+        for (int x = 0; x < rimmed.size.x; ++x)
+            ASSERT_EQ(rimmed.At(x, rim), rimmed.At(x, edge)) << x << " " << rim;
     }
 }
 

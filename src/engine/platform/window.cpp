@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -179,6 +180,11 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
 // The renderer frees a texture only once another has taken its place in drawing, so one of the same size
 // that is needed at once, such as the atlas page of a new stage, is given the old one's.
 void Window::Upload(const DrawList& list) {
+    // The software renderer keeps each texture's pixels in memory of its own. By default the C library raises
+    // the size that it maps apart each time such a block is freed, and so keeps later textures in its heap,
+    // which does not shrink when they go: a fixed size hands every large one back when it is freed.
+    static const bool largeBlocksMappedApart = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+    (void)largeBlocksMappedApart;
     std::erase_if(_textures, [this](const auto& entry) {
         if (entry.second.source.expired()) _spares.push_back(entry.second.texture);
         return entry.second.source.expired();
@@ -194,13 +200,20 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         uploaded = {texture, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                texture->Size().x, texture->Size().y)};
     }
-    Bitmap unpacked;
+    const auto put = [&](glm::ivec2 corner, const Bitmap& pixels) {
+        const SDL_Rect area{corner.x, corner.y, pixels.size.x, pixels.size.y};
+        SDL_UpdateTexture(uploaded.texture, &area, pixels.pixels.data(), pixels.size.x * int(sizeof(Pixel)));
+    };
     for (auto& [corner, pixels, sprite] : texture->TakePatches()) {
-        sprite ? sprite->Unpack(unpacked) : Premultiply(pixels);
-        const Bitmap& bitmap = sprite ? unpacked : pixels;
-        const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
-        SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(), bitmap.size.x * int(sizeof(Pixel)));
-        _repaint.Written(*texture, corner, bitmap.size);
+        if (sprite) {
+            // A band at a time, so that a large sprite is not held whole beside the renderer's copy.
+            sprite->UnpackBands([&](int top, const Bitmap& band) { put(corner + glm::ivec2(0, top), band); });
+            _repaint.Written(*texture, corner, sprite->pixelSize + 2);
+        } else {
+            Premultiply(pixels);
+            put(corner, pixels);
+            _repaint.Written(*texture, corner, pixels.size);
+        }
     }
 }
 
