@@ -28,8 +28,8 @@ constexpr double kMostSecondsMadeUp = 0.15;
 constexpr double kShortestRest = 0.001;
 
 // The software renderer spreads every frame over one raster thread a core unless told otherwise, and waking
-// them all costs far more than they gain on the few rectangles that a frame repaints; two keep a whole repaint
-// quick. Whatever the player's environment says stands.
+// them all costs far more than they gain on the few rectangles that a frame repaints; two keep a whole
+// repaint quick. Whatever the player's environment says stands.
 constexpr const char* kRasterThreads = "2";
 
 [[noreturn]] void Fail(std::string_view what) {
