@@ -96,5 +96,22 @@ TEST_F(Repainting, APictureWrittenClearShowsWhatLiesBeneath) {
     EXPECT_EQ(window.Capture(stage).At(spot.x, spot.y), (Pixel{255, 255, 255, 255}));
 }
 
+// A panel's backdrop the size of the canvas hides the table beneath it, though their edges meet; one that
+// stops short of a whole pixel leaves the edge to what lies beneath.
+TEST_F(Repainting, AnOpaquePictureHidesOneOfItsOwnSize) {
+    const Ref<Node> scene = Load(R"(<Node size="1280 720"/>)");
+    Slate& table = scene->AddChild<Slate>();
+    table.SetSize({1280, 720});
+    Slate& panel = scene->AddChild<Slate>();
+    for (const float width : {1280.f, 1279.5f}) {
+        panel.SetSize({width, 720});
+        DrawList list;
+        Painter::PaintScene(1, list);
+        const bool hidden = width == 1280;
+        ASSERT_EQ(list.Batches().size(), hidden ? 1u : 2u) << width;
+        EXPECT_EQ(list.Batches().back().texture, panel.texture) << width;
+    }
+}
+
 }  // namespace
 }  // namespace cardhall

@@ -28,6 +28,11 @@ const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
 constexpr double kMostSecondsMadeUp = 0.15;
 constexpr double kShortestRest = 0.001;
 
+// The software renderer spreads every frame over one raster thread a core unless told otherwise, and waking
+// them all costs far more than they gain on the few rectangles that a frame repaints; two keep a whole
+// repaint quick. Whatever the player's environment says stands.
+constexpr const char* kRasterThreads = "2";
+
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -107,6 +112,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_setenv("LP_NUM_THREADS", kRasterThreads, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
     // With no display SDL falls back on a window that nobody can see.
     if (kind == Kind::OnScreen && !SDL_getenv("SDL_VIDEODRIVER") &&
@@ -162,7 +168,10 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
         case SDL_QUIT: return stage.Quit();
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: RepaintWhole(); return stage.Redraw();
-        case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, stage);
+        case SDL_WINDOWEVENT:
+            // The window may have lost its picture, though the canvas holds it still.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _showAgain = true;
+            return HandleWindowEvent(event.window.event, stage);
         case SDL_MOUSEMOTION: return input.PointerMove(ToCanvas(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL: return input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
         case SDL_KEYDOWN: return HandleKey(event.key.keysym, input);
@@ -231,7 +240,7 @@ SDL_Texture* Window::TakeSpare(glm::ivec2 size) {
 
 // The canvas is a texture of its own, so that the window takes the picture in one opaque copy and the next
 // frame paints again only where it changed.
-void Window::Render() {
+bool Window::Render(bool toWindow) {
     Painter::PaintScene(_pixelsPerUnit, _drawList);
     const Region& solid = PerRun<Atlas>().Solid();
     Upload(_drawList);
@@ -240,6 +249,10 @@ void Window::Render() {
     const glm::ivec2 size{_pixels.x, _pixels.y - 2 * _band};
     if (!KeepCanvas(size)) RepaintWhole();
     _repaint.Compare(_drawList, size);
+    if (!_repaint.Whole() && _repaint.Areas().empty() && !std::exchange(_showAgain, false) && !toWindow) {
+        _drawList.Clear();
+        return false;
+    }
     SDL_SetRenderTarget(_renderer, _canvas);
     if (_repaint.Whole()) {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -284,6 +297,7 @@ void Window::Render() {
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();
+    return true;
 }
 
 bool Window::KeepCanvas(glm::ivec2 size) {
@@ -334,15 +348,15 @@ void Window::Show(Stage& stage, const std::function<bool()>& isDone) {
 
 void Window::Present(Stage& stage) {
     Fit(stage);
-    Render();
-    SDL_RenderPresent(_renderer);
+    // A frame that changed nothing leaves the window showing the last one, and costs the renderer nothing.
+    if (Render(false)) SDL_RenderPresent(_renderer);
 }
 
 Bitmap Window::Capture(Stage& stage) {
     Fit(stage);
     // Text that was being scaled comes to rest, and so into focus, on being drawn a second time.
     Painter::PaintScene(_pixelsPerUnit, _drawList);
-    Render();
+    Render(true);
     Bitmap picture(_pixels);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                              _pixels.x * int(sizeof(Pixel))) != 0) {

@@ -52,7 +52,9 @@ private:
     void Fit(Stage& stage);
     void Handle(const SDL_Event& event, Stage& stage);
     Vec2 ToCanvas(int x, int y) const;
-    void Render();
+    // Paints what changed in the canvas and copies it to the window, if anything changed or `toWindow` holds;
+    // tells whether it did.
+    bool Render(bool toWindow);
     // Makes the canvas's texture fit the canvas, and tells whether it was there and fitted already.
     bool KeepCanvas(glm::ivec2 size);
     void Draw(const DrawList& list);
@@ -75,6 +77,8 @@ private:
     float _pixelsPerUnit = 1;
     // The height of the band above the canvas, in pixels.
     int _band = 0;
+    // The next frame goes to the window even if nothing in it changed.
+    bool _showAgain = false;
 };
 
 }  // namespace cardhall

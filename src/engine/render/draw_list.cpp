@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace cardhall {
@@ -37,10 +38,18 @@ bool IsFullRectangle(std::span<const Vertex> corners, const Box& bounds) {
     return seen == 0b1111;
 }
 
+Vec2 Inset(Vec2 edges, float inwards) {
+    const auto inset = [inwards](float edge) {
+        return edge == std::round(edge) ? edge : edge + inwards / 64;
+    };
+    return {inset(edges.x), inset(edges.y)};
+}
+
 }  // namespace
 
 // A piece is left out only if its bounds lie inside a cover, short of its edges, where a pixel's centre
-// cannot fall on an edge that the cover's triangles might leave to a neighbour.
+// cannot fall on an edge that the cover's triangles might leave to a neighbour. An edge on a whole pixel
+// needs no such margin, since pixels' centres lie halfway between: a backdrop hides one of its own size.
 bool DrawList::LeaveOutCovered(DrawList& out) const {
     std::vector<Box> covers;
     std::vector<bool> covered(_pieces.size());
@@ -54,8 +63,7 @@ bool DrawList::LeaveOutCovered(DrawList& out) const {
         const Vec2 size = piece.bounds.Size();
         if (!covered[i] && covers.size() < kMostCovers && size.x * size.y >= kSmallestCover &&
             TextureOf(piece)->IsOpaque() && IsFullRectangle(Corners(piece), piece.bounds)) {
-            const Vec2 inset(1.f / 64);
-            covers.push_back({piece.bounds.min + inset, piece.bounds.max - inset});
+            covers.push_back({Inset(piece.bounds.min, 1), Inset(piece.bounds.max, -1)});
         }
     }
     if (!any) return false;

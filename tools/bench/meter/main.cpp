@@ -4,9 +4,10 @@
 //
 // Once a second it prints to standard error how many frames were presented, how many screens of pixels the
 // triangles of a frame covered, and how long a frame took from the first thing handed to SDL to the end of
-// its present.
+// its present. A screen that stands still presents nothing, and is reported as such.
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 
@@ -18,9 +19,11 @@ namespace {
 
 constexpr double kReportSeconds = 1;
 
-void Report(SDL_Renderer* renderer) {
+RasterCount sum;
+double screenPixels = 0;
+
+void Report() {
     static double lastReport = MachineSeconds();
-    static RasterCount sum;
     const RasterCount count = TakeRasterCount();
     sum.pixels += count.pixels;
     sum.presents += count.presents;
@@ -28,18 +31,35 @@ void Report(SDL_Renderer* renderer) {
     sum.frameSeconds += count.frameSeconds;
     if (MachineSeconds() - lastReport < kReportSeconds) return;
 
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const double frames = sum.presents;
-    std::fprintf(stderr,
-                 "meter: %d frames, %.2f screens a frame, %.1f ms a frame, %.1f ms of it presenting\n",
-                 sum.presents, sum.pixels / frames / (double(width) * height),
-                 1000 * sum.frameSeconds / frames, 1000 * sum.presentSeconds / frames);
+    if (sum.presents == 0) {
+        std::fprintf(stderr, "meter: 0 frames\n");
+    } else {
+        const double frames = sum.presents;
+        std::fprintf(stderr,
+                     "meter: %d frames, %.2f screens a frame, %.1f ms a frame, %.1f ms of it presenting\n",
+                     sum.presents, sum.pixels / frames / screenPixels, 1000 * sum.frameSeconds / frames,
+                     1000 * sum.presentSeconds / frames);
+    }
     lastReport = MachineSeconds();
     sum = {};
 }
 
-[[maybe_unused]] const bool kListening = (OnPresent(Report), true);
+void Presented(SDL_Renderer* renderer) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    screenPixels = double(width) * height;
+    Report();
+}
+
+[[maybe_unused]] const bool kListening = (OnPresent(Presented), true);
 
 }  // namespace
 }  // namespace cardhall::bench
+
+// The client asks for events every time round its loop, drawn or not, so the report comes when nothing is
+// drawn too.
+extern "C" int SDL_PollEvent(SDL_Event* event) {
+    static auto* real = reinterpret_cast<int (*)(SDL_Event*)>(dlsym(RTLD_NEXT, "SDL_PollEvent"));
+    cardhall::bench::Report();
+    return real(event);
+}
