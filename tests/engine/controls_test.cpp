@@ -121,6 +121,14 @@ TEST(Typesetting, LinesBreakAtBlanksAndNeverInsideASyllable) {
     EXPECT_THAT(Lines("a\xff", 9), ElementsAre("a\ufffd"));
 }
 
+TEST(Typesetting, ABreakInsideAWordFallsBetweenSyllables) {
+    EXPECT_THAT(Lines("स्ट्रिंग", 0.01f), ElementsAre("स्ट्रिं", "ग"));
+    EXPECT_THAT(Lines("डिस्प्ले", 0.01f), ElementsAre("डि", "स्प्ले"));
+    EXPECT_THAT(Lines("अर्जेन्टीन", 0.01f), ElementsAre("अ", "र्जे", "न्टी", "न"));
+    EXPECT_THAT(Lines("क्\u200Dषि", 0.01f), ElementsAre("क्\u200Dषि"));
+    EXPECT_THAT(Lines("फाउण्डेशन", 0.01f), ElementsAre("फा", "उ", "ण्डे", "श", "न"));
+}
+
 TEST(Typesetting, MarkupCountsOnlyWhereItIsSwitchedOn) {
     const std::string text = "a<color=#ff0000>b</color><color=?>";
     EXPECT_THAT(Lines(text, 99), ElementsAre(text));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/cut.h"
 #include "engine/services.h"
 #include "engine/stage.h"
 
@@ -15,21 +16,8 @@ uint8_t Byte(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
 }
 
-// Keeps the part of a polygon on one side of a line: past `limit` on that axis if `side` is 1, short of it if
-// -1.
-void CutAt(const std::vector<Corner>& polygon, int axis, float limit, float side, std::vector<Corner>& kept) {
-    kept.clear();
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Corner& from = polygon[i];
-        const Corner& to = polygon[(i + 1) % polygon.size()];
-        const float fromDepth = (from.position[axis] - limit) * side,
-                    toDepth = (to.position[axis] - limit) * side;
-        if (fromDepth >= 0) kept.push_back(from);
-        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
-        const float t = fromDepth / (fromDepth - toDepth);
-        kept.push_back(
-            {Mix(from.position, to.position, t), Mix(from.uv, to.uv, t), Mix(from.color, to.color, t)});
-    }
+Corner Between(const Corner& from, const Corner& to, float t) {
+    return {Mix(from.position, to.position, t), Mix(from.uv, to.uv, t), Mix(from.color, to.color, t)};
 }
 
 }  // namespace
@@ -117,10 +105,7 @@ void Painter::Polygon(const std::shared_ptr<Texture>& texture, std::span<const C
 
 // Clipping here, and not in the renderer, lets clipped and unclipped things share a draw call.
 void Painter::CutToClip() {
-    for (int axis = 0; axis < 2; ++axis) {
-        CutAt(_polygon, axis, _context.clip.min[axis], 1, _spare);
-        CutAt(_spare, axis, _context.clip.max[axis], -1, _polygon);
-    }
+    CutToBox(_polygon, _spare, _context.clip, Between);
 }
 
 }  // namespace cardhall

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/cut.h"
+
 namespace cardhall {
 namespace {
 
@@ -27,25 +29,11 @@ uint8_t Between(uint8_t from, uint8_t to, float t) {
     return static_cast<uint8_t>(std::lround(Between(float(from), float(to), t)));
 }
 
-// Keeps the part of a polygon past `limit` on that axis if `side` is 1, short of it if -1.
-void CutAt(const std::vector<Vertex>& polygon, int axis, float limit, float side, std::vector<Vertex>& kept) {
-    kept.clear();
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vertex& from = polygon[i];
-        const Vertex& to = polygon[(i + 1) % polygon.size()];
-        const float fromDepth = (from.position[axis] - limit) * side,
-                    toDepth = (to.position[axis] - limit) * side;
-        if (fromDepth >= 0) kept.push_back(from);
-        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
-        const float t = fromDepth / (fromDepth - toDepth);
-        Vertex between{
-            {Between(from.position.x, to.position.x, t), Between(from.position.y, to.position.y, t)},
+Vertex Between(const Vertex& from, const Vertex& to, float t) {
+    return {{Between(from.position.x, to.position.x, t), Between(from.position.y, to.position.y, t)},
             {Between(from.uv.x, to.uv.x, t), Between(from.uv.y, to.uv.y, t)},
             {Between(from.color.r, to.color.r, t), Between(from.color.g, to.color.g, t),
              Between(from.color.b, to.color.b, t), Between(from.color.a, to.color.a, t)}};
-        between.position[axis] = limit;
-        kept.push_back(between);
-    }
 }
 
 // Of the pieces paired with one of the last picture, the most that keep their order among themselves.
@@ -168,10 +156,8 @@ void Repaint::Cut(const DrawList& picture, const Region& solid, DrawList& out) c
             if (!piece.bounds.Overlaps(area)) continue;
             const auto corners = picture.Corners(piece);
             polygon.assign(corners.begin(), corners.end());
-            for (int axis = 0; axis < 2; ++axis) {
-                CutAt(polygon, axis, area.min[axis], 1, spare);
-                CutAt(spare, axis, area.max[axis], -1, polygon);
-            }
+            CutToBox(polygon, spare, area,
+                     [](const Vertex& from, const Vertex& to, float t) { return Between(from, to, t); });
             out.Add(picture.TextureOf(piece), polygon);
         }
     }
