@@ -28,10 +28,11 @@ const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
 constexpr double kMostSecondsMadeUp = 0.15;
 constexpr double kShortestRest = 0.001;
 
-// The software renderer spreads every frame over one raster thread a core unless told otherwise, and waking
-// them all costs far more than they gain on the few rectangles that a frame repaints; two keep a whole
-// repaint quick. Whatever the player's environment says stands.
-constexpr const char* kRasterThreads = "2";
+// The software renderer spreads every frame over one raster thread a core unless told otherwise. A frame
+// repaints a few rectangles and copies the canvas, and every thread added to that costs more processor time
+// than the one before, at every screen: one paints a frame in well under a frame's time, and keeps the client
+// to under a core wherever it animates. Whatever the player's environment says stands.
+constexpr const char* kRasterThreads = "1";
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
