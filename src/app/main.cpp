@@ -12,9 +12,11 @@ void Play(const Settings& settings) {
             fmt::print(stderr, "{} {}\n", entry.message, entry.trace);
         }
     });
+    // The window first: the platform begins to open the sound device as it is made, and SDL must not start
+    // its video and its sound at once.
+    Window window("Card Hall", {settings.width, settings.height}, Window::Kind::OnScreen);
     SystemPlatform platform(settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir);
     Hall hall(platform, settings);
-    Window window("Card Hall", {settings.width, settings.height}, Window::Kind::OnScreen);
     window.Show(hall.stage());
 }
 

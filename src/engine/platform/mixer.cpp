@@ -72,7 +72,18 @@ private:
     Mix_Music* _stream = nullptr;
 };
 
+Mixer::Mixer(bool audible) : _device(audible ? Device::Opening : Device::Absent) {
+    if (!audible) return;
+    _opening = std::async(std::launch::async, [] {
+        // SDL keeps its errors a thread, so the reason goes back with the answer.
+        return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0
+                   ? std::string()
+                   : std::string(Mix_GetError());
+    });
+}
+
 Mixer::~Mixer() {
+    if (_opening.valid()) _device = _opening.get().empty() ? Device::Open : Device::Absent;
     if (_device != Device::Open) return;
     for (const auto& [file, clip] : _clips) Mix_FreeChunk(clip);
     Mix_CloseAudio();
@@ -85,10 +96,10 @@ std::unique_ptr<AudioSource> Mixer::NewSource() {
 }
 
 bool Mixer::Open() {
-    if (_device == Device::Untried) {
-        const bool opened = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0;
-        if (!opened) Log::Info("no sound: {}", Mix_GetError());
-        _device = opened ? Device::Open : Device::Absent;
+    if (_device == Device::Opening) {
+        const std::string failure = _opening.get();
+        if (!failure.empty()) Log::Info("no sound: {}", failure);
+        _device = failure.empty() ? Device::Open : Device::Absent;
     }
     return _device == Device::Open;
 }

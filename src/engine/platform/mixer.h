@@ -1,7 +1,9 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/platform/audio_source.h"
 
@@ -9,11 +11,13 @@ struct Mix_Chunk;
 
 namespace cardhall {
 
-// The sound device. It is opened when something is first played, so that start-up never waits for it.
+// The sound device. Opening it can take tens of milliseconds, so an audible mixer opens it on a thread of its
+// own from the moment it is made, and the first sound waits only for what is left of that. SDL's video must
+// have been started before the mixer is made, for the two not to start at once.
 class Mixer {
 public:
     // A mixer that is not audible never opens the device.
-    explicit Mixer(bool audible) : _device(audible ? Device::Untried : Device::Absent) {}
+    explicit Mixer(bool audible);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
@@ -22,12 +26,14 @@ public:
 
 private:
     class Source;
-    enum class Device { Untried, Open, Absent };
+    enum class Device { Opening, Open, Absent };
 
     bool Open();
     Mix_Chunk* Decoded(const std::filesystem::path& clip);
 
     Device _device;
+    // Why the device did not open, or empty.
+    std::future<std::string> _opening;
     int _channels = 0;
     std::map<std::filesystem::path, Mix_Chunk*> _clips;
 };

@@ -16,9 +16,9 @@ constexpr double kIdleSeconds = 5;
 // The client as its main function puts it together, but off screen.
 struct RealClient {
     explicit RealClient(const Settings& settings)
-        : platform(settings.dataDir),
-          hall(platform, settings),
-          window("", {settings.width, settings.height}, Window::Kind::OffScreen) {}
+        : window("", {settings.width, settings.height}, Window::Kind::OffScreen),
+          platform(settings.dataDir),
+          hall(platform, settings) {}
 
     void PlayUntilLobby() {
         window.Show(hall.stage(), [] {
@@ -31,9 +31,9 @@ struct RealClient {
         window.Show(hall.stage(), [end = Clock::Real() + seconds] { return Clock::Real() >= end; });
     }
 
+    Window window;
     SystemPlatform platform;
     Hall hall;
-    Window window;
 };
 
 }  // namespace
