@@ -48,8 +48,8 @@ void Premultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-// Where the renderer is OpenGL's, the canvas can reach the window as a plain copy of memory, which the
-// software renderer does far faster than drawing it.
+// Where the renderer is OpenGL's, the canvas can reach the window as a framebuffer copy, which the software
+// renderer does in about half the time that drawing it takes.
 struct Window::FramebufferCopy {
     void(APIENTRY* getInteger)(GLenum, GLint*) = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
