@@ -74,16 +74,20 @@ private:
 
 Mixer::Mixer(bool audible) : _device(audible ? Device::Opening : Device::Absent) {
     if (!audible) return;
-    _opening = std::async(std::launch::async, [] {
-        // SDL keeps its errors a thread, so the reason goes back with the answer.
-        return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0
-                   ? std::string()
-                   : std::string(Mix_GetError());
-    });
+    // A thread of SDL's own, which lets go of what SDL keeps for a thread as it ends. SDL keeps its errors a
+    // thread too, so the reason goes back with the answer.
+    const auto open = [](void* failure) {
+        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
+            *static_cast<std::string*>(failure) = Mix_GetError();
+        }
+        return 0;
+    };
+    _opening = SDL_CreateThread(open, "sound device", &_failure);
+    if (!_opening) _failure = SDL_GetError();
 }
 
 Mixer::~Mixer() {
-    if (_opening.valid()) _device = _opening.get().empty() ? Device::Open : Device::Absent;
+    Settle();
     if (_device != Device::Open) return;
     for (const auto& [file, clip] : _clips) Mix_FreeChunk(clip);
     Mix_CloseAudio();
@@ -97,11 +101,17 @@ std::unique_ptr<AudioSource> Mixer::NewSource() {
 
 bool Mixer::Open() {
     if (_device == Device::Opening) {
-        const std::string failure = _opening.get();
-        if (!failure.empty()) Log::Info("no sound: {}", failure);
-        _device = failure.empty() ? Device::Open : Device::Absent;
+        if (const std::string failure = Settle(); !failure.empty()) Log::Info("no sound: {}", failure);
     }
     return _device == Device::Open;
+}
+
+std::string Mixer::Settle() {
+    if (_device != Device::Opening) return {};
+    if (_opening) SDL_WaitThread(_opening, nullptr);
+    _opening = nullptr;
+    _device = _failure.empty() ? Device::Open : Device::Absent;
+    return _failure;
 }
 
 Mix_Chunk* Mixer::Decoded(const std::filesystem::path& clip) {

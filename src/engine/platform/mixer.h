@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +7,7 @@
 #include "engine/platform/audio_source.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace cardhall {
 
@@ -29,11 +29,14 @@ private:
     enum class Device { Opening, Open, Absent };
 
     bool Open();
+    // Waits for the device's opening to end. Gives why it failed, or nothing.
+    std::string Settle();
     Mix_Chunk* Decoded(const std::filesystem::path& clip);
 
     Device _device;
+    SDL_Thread* _opening = nullptr;
     // Why the device did not open, or empty.
-    std::future<std::string> _opening;
+    std::string _failure;
     int _channels = 0;
     std::map<std::filesystem::path, Mix_Chunk*> _clips;
 };
