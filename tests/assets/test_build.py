@@ -162,6 +162,22 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(marked, [(0, 5), (1, 5), (10, 5), (11, 5), (0, 6), (1, 6), (10, 6), (11, 6)])
         self.assertEqual(picture[5][0], [255, 128, 128])
 
+    def test_a_baked_layer_of_a_size_lies_where_a_layout_would_put_it(self):
+        bake = ('<sprite name="red" size="20 15" scale="1"><rect width="20" height="15" fill="#ff0000"/></sprite>'
+                '<sprite name="spot" size="2" scale="1"><rect width="2" height="2" fill="#ffffff"/></sprite>'
+                '<bake name="baked" size="20 15" scale="1"><layer of="set/red"/>{}</bake>')
+        self.write("art/set.svg", SHEET.format(bake.format('<layer of="set/spot" size="4 2" at="3 2"/>')))
+        self.assertEqual(self.build(), "")
+        packed = (self.built / "Sprites/set/baked.pixels").read_bytes()
+        picture = numpy.asarray(pixels.unpack(packed, [0, 0, 20, 15, 20, 15]))[:, :, :3].tolist()
+        # 3 right of the centre and 2 above it: columns 11 to 14, rows 4 and 5 from the top.
+        spotted = [(x, y) for y in range(15) for x in range(20) if picture[y][x] == [255, 255, 255]]
+        self.assertEqual(spotted, [(x, y) for y in (4, 5) for x in range(11, 15)])
+        self.assertTrue(all(picture[y][x] in ([255, 0, 0], [255, 255, 255]) for y in range(15) for x in range(20)))
+
+        self.write("art/set.svg", SHEET.format(bake.format('<layer of="set/spot" mode="tiled" size="4 2"/>')))
+        self.assertIn("a layer with a 'size' is drawn once, not tiled", self.build())
+
     def test_sounds_come_out_equally_loud(self):
         self.write("sounds/a.sounds", "effect loud synth 0.3 sine 440\neffect soft loud gain -30\nvoice pack पैक")
         self.assertEqual(self.build(), "")

@@ -8,7 +8,11 @@ A `<bake>` in a sheet names its layers, bottom first:
     </bake>
 
 A layer fills the picture (`simple`, the default) or repeats at its own size from the bottom left corner
-(`tiled`), tinted by `color`. The pixels are sampled and blended as the renderer does: smoothly, from each
+(`tiled`), tinted by `color`. A layer with a `size` is drawn at that size instead, its centre `at` units from the
+picture's (y up, as in a layout):
+
+    <layer of="kit/glow" color="#b06cff50" size="900 560" at="0 110"/>
+ The pixels are sampled and blended as the renderer does: smoothly, from each
 sprite's premultiplied pixels inside their rim, one over another.
 """
 
@@ -26,7 +30,7 @@ def layers_of(bake, sprites):
     for layer in bake.elements():
         if layer.tag != "layer":
             raise layer.error(f"<{layer.tag}> cannot be baked: write a <layer>")
-        for attribute in layer.attributes.keys() - {"of", "mode", "color"}:
+        for attribute in layer.attributes.keys() - {"of", "mode", "color", "size", "at"}:
             raise layer.error(f"unknown attribute '{attribute}' on <layer>")
         name = layer.need("of")
         if name not in sprites:
@@ -34,17 +38,25 @@ def layers_of(bake, sprites):
         mode = layer.attributes.get("mode", "simple")
         if mode not in MODES:
             raise layer.error(f"'mode' is one of {', '.join(MODES)}, not '{mode}'")
-        layers.append((name, mode, _colour(layer)))
+        place = None
+        if "size" in layer.attributes:
+            if mode != "simple":
+                raise layer.error("a layer with a 'size' is drawn once, not tiled")
+            place = (*_pair(layer, "size"), *_pair(layer, "at", "0 0"))
+        elif "at" in layer.attributes:
+            raise layer.error("'at' places a layer of a given 'size'")
+        layers.append((name, mode, _colour(layer), place))
     if not layers:
         raise bake.error("<bake> needs at least one <layer>")
     return layers
 
 
 def render(pixel_size, scale, layers):
-    """Premultiplied RGBA rows of the picture. Each layer is (PNG, size in units, mode, colour)."""
+    """Premultiplied RGBA rows of the picture. Each layer is (PNG, size in units, mode, colour, place), where place
+    is None or its width, height and centre in units."""
     width, height = pixel_size
     picture = numpy.zeros((height, width, 4))
-    for png, size, mode, colour in layers:
+    for png, size, mode, colour, place in layers:
         source = numpy.asarray(Image.open(io.BytesIO(png)).convert("RGBA").convert("RGBa"), dtype=float)
         rimmed = numpy.pad(source, ((1, 1), (1, 1), (0, 0)), mode="edge")
         across = (numpy.arange(width) + 0.5) / width
@@ -54,7 +66,16 @@ def render(pixel_size, scale, layers):
             across = ((numpy.arange(width) + 0.5) % tile[0]) / tile[0]
             # Tiles start at the bottom, so a cut tile is the top one.
             down = 1 - ((height - numpy.arange(height) - 0.5) % tile[1]) / tile[1]
-        shown = _sample(rimmed, across, down) * (numpy.array(colour[:3] + (1,)) * colour[3])
+        inside = numpy.ones((height, width, 1))
+        if place:
+            w, h, x, y = (value * scale for value in place)
+            across = (numpy.arange(width) + 0.5 - (width - w) / 2 - x) / w
+            down = (numpy.arange(height) + 0.5 - (height - h) / 2 + y) / h
+            inside = (((down >= 0) & (down < 1))[:, None] & ((across >= 0) & (across < 1))[None, :])[:, :, None]
+            across, down = numpy.clip(across, 0, 1), numpy.clip(down, 0, 1)
+        # The renderer multiplies what it sampled by the colour times its opacity, in bytes.
+        tint = numpy.rint(numpy.array(colour[:3] + (1,)) * colour[3] * 255)
+        shown = numpy.rint(_sample(rimmed, across, down) * tint / 255) * inside
         picture = numpy.rint(shown + picture * (1 - shown[:, :, 3:] / 255))
     return numpy.clip(picture, 0, 255).astype(numpy.uint8)
 
@@ -68,9 +89,24 @@ def _sample(rimmed, across, down):
     tx, ty = (x - x0)[None, :, None], (y - y0)[:, None, None]
     x0, x1 = numpy.clip(x0, 0, columns + 1), numpy.clip(x0 + 1, 0, columns + 1)
     y0, y1 = numpy.clip(y0, 0, rows + 1), numpy.clip(y0 + 1, 0, rows + 1)
-    top = rimmed[y0][:, x0] * (1 - tx) + rimmed[y0][:, x1] * tx
-    bottom = rimmed[y1][:, x0] * (1 - tx) + rimmed[y1][:, x1] * tx
-    return top * (1 - ty) + bottom * ty
+    # In the renderer's own steps: weights of 256ths, each blend of two rounded to whole bytes.
+    wx, wy = numpy.rint(tx * 256), numpy.rint(ty * 256)
+
+    def between(first, second, weight):
+        return first + numpy.floor(((second - first) * weight + 128) / 256)
+
+    top = between(rimmed[y0][:, x0], rimmed[y0][:, x1], wx)
+    bottom = between(rimmed[y1][:, x0], rimmed[y1][:, x1], wx)
+    return between(top, bottom, wy)
+
+
+def _pair(layer, name, default=None):
+    text = layer.attributes.get(name, default) if default else layer.need(name)
+    try:
+        first, second = (float(word) for word in text.split())
+    except ValueError:
+        raise layer.error(f"'{name}' is two numbers, not '{text}'") from None
+    return first, second
 
 
 def _colour(layer):

@@ -36,7 +36,7 @@ def build(project, output):
     for full_name, baked in bakes.items():
         if full_name in sprites:
             raise baked.error(f"the sprite '{full_name}' is already drawn at {sprites[full_name].path}")
-        layers = [(drawings[name], sprites[name], mode, colour) for name, mode, colour in bake.layers_of(baked, sprites)]
+        layers = [(drawings[name], sprites[name], *rest) for name, *rest in bake.layers_of(baked, sprites)]
         size = view_box(baked)[2:]
         scale = baked.number("scale", "1")
         pixel_size = [max(1, round(length * scale)) for length in size]
@@ -59,7 +59,7 @@ def build(project, output):
 
 def _baking(pixel_size, scale, layers):
     def produce():
-        drawn = [(drawing.render_png(), view_box(sprite)[2:], mode, colour) for drawing, sprite, mode, colour in layers]
+        drawn = [(drawing.render_png(), view_box(sprite)[2:], *rest) for drawing, sprite, *rest in layers]
         return pack_pixels(bake.render(pixel_size, scale, drawn))
 
     return produce
