@@ -11,9 +11,9 @@ struct SDL_Thread;
 
 namespace cardhall {
 
-// The sound device. Opening it can take tens of milliseconds, so an audible mixer opens it on a thread of its
-// own from the moment it is made, and the first sound waits only for what is left of that. SDL's video must
-// have been started before the mixer is made, for the two not to start at once.
+// The sound device. Opening it would hold up the frame that first plays a sound, so an audible mixer opens it
+// on a thread of its own from the moment it is made, and the first sound waits only for what is left of that.
+// SDL's video must have been started before the mixer is made, for the two not to start at once.
 class Mixer {
 public:
     // A mixer that is not audible never opens the device.
