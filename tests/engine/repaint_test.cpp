@@ -41,9 +41,15 @@ protected:
     Window& window = OneWindow();
 };
 
-TEST_F(Repainting, APartialRepaintMatchesAWholeOne) {
-    const Ref<Node> scene = Load(R"(
-        <Node size="1280 720">
+// Over a clear background, and over an opaque backdrop, under which the areas are not cleared.
+class PartialRepaint : public Repainting, public testing::WithParamInterface<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, PartialRepaint,
+                         testing::Values("", R"(<Image sprite="kit/backdrop_violet" size="1280 720"/>)"));
+
+TEST_P(PartialRepaint, MatchesAWholeOne) {
+    const Ref<Node> scene = Load(fmt::format(R"(
+        <Node size="1280 720">{}
           <Image sprite="kit/glow" size="1280 720" color="#203060"/>
           <Image name="Mover" sprite="kit/coin" size="120 120" at="-400 0"/>
           <Image name="Fader" sprite="kit/coin" size="160 160" at="-150 120" color="#ff8080"/>
@@ -55,7 +61,8 @@ TEST_F(Repainting, APartialRepaintMatchesAWholeOne) {
           <Image name="Above" sprite="kit/coin" size="140 140" at="-330 -200" color="#4040ff"/>
           <Image name="Late" sprite="kit/coin" size="100 100" at="450 220" active="false"/>
           <Text name="Count" text="0" at="0 260" size="400 60"/>
-        </Node>)");
+        </Node>)",
+                                             GetParam()));
     const Ref<Node> mover = scene->Find("Mover");
     Slate& slate = scene->AddChild<Slate>();
     slate.SetSize({160, 160});

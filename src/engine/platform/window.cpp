@@ -261,6 +261,8 @@ bool Window::Render(bool toWindow) {
         Draw(_drawList);
     } else if (!_repaint.Areas().empty()) {
         _repaint.Cut(_drawList, solid, _cut);
+        // An area that an opaque picture fills, as a backdrop does, needs no clearing beneath it.
+        if (DrawList uncovered; _cut.LeaveOutCovered(uncovered)) _cut = std::move(uncovered);
         Draw(_cut);
         _cut.Clear();
     }
