@@ -31,21 +31,35 @@ protected:
         return most <= 1 ? "" : fmt::format("{} at ({}, {})", most, at % shown.size.x, at / shown.size.x);
     }
 
-    // One for the whole run, never closed: closing unloads the renderer's libraries, and what they hold would
-    // then count as leaked.
-    static Window& OneWindow() {
-        static Window& window = *new Window("", {640, 360}, Window::Kind::OffScreen);
-        return window;
+    // One that paints in its own buffer and one that paints in a canvas, each for the whole run and never
+    // closed: closing unloads the renderer's libraries, and what they hold would then count as leaked.
+    static Window& OneWindow(bool canvas) {
+        static Window& inWindow = *new Window("", {640, 360}, Window::Kind::OffScreen);
+        static Window& withCanvas = []() -> Window& {
+            Window& window = *new Window("", {640, 360}, Window::Kind::OffScreen);
+            window.UseCanvas();
+            return window;
+        }();
+        return canvas ? withCanvas : inWindow;
     }
 
-    Window& window = OneWindow();
+    explicit Repainting(bool canvas = false) : window(OneWindow(canvas)) {}
+
+    Window& window;
 };
 
-// Over a clear background, and over an opaque backdrop, under which the areas are not cleared.
-class PartialRepaint : public Repainting, public testing::WithParamInterface<std::string_view> {};
+// Over a clear background, and over an opaque backdrop, under which the areas are not cleared; in the window
+// and in a canvas.
+class PartialRepaint : public Repainting,
+                       public testing::WithParamInterface<std::tuple<std::string_view, bool>> {
+protected:
+    PartialRepaint() : Repainting(std::get<1>(GetParam())) {}
+};
 
-INSTANTIATE_TEST_SUITE_P(Backgrounds, PartialRepaint,
-                         testing::Values("", R"(<Image sprite="kit/backdrop_violet" size="1280 720"/>)"));
+INSTANTIATE_TEST_SUITE_P(
+    Backgrounds, PartialRepaint,
+    testing::Combine(testing::Values("", R"(<Image sprite="kit/backdrop_violet" size="1280 720"/>)"),
+                     testing::Bool()));
 
 TEST_P(PartialRepaint, MatchesAWholeOne) {
     const Ref<Node> scene = Load(fmt::format(R"(
@@ -62,7 +76,7 @@ TEST_P(PartialRepaint, MatchesAWholeOne) {
           <Image name="Late" sprite="kit/coin" size="100 100" at="450 220" active="false"/>
           <Text name="Count" text="0" at="0 260" size="400 60"/>
         </Node>)",
-                                             GetParam()));
+                                             std::get<0>(GetParam())));
     const Ref<Node> mover = scene->Find("Mover");
     Slate& slate = scene->AddChild<Slate>();
     slate.SetSize({160, 160});
@@ -85,6 +99,50 @@ TEST_P(PartialRepaint, MatchesAWholeOne) {
         const Bitmap shown = window.Capture(stage);
         window.RepaintWhole();
         EXPECT_EQ(Difference(shown, window.Capture(stage)), "") << "after step " << step;
+    }
+}
+
+// A light that pulses over a deep stack is painted over a picture held of what lies beneath it. That picture
+// must not outlast a change beneath the light, nor be taken for more than it holds when the light grows.
+class HeldPicture : public Repainting, public testing::WithParamInterface<bool> {
+protected:
+    HeldPicture() : Repainting(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, HeldPicture, testing::Bool());
+
+TEST_P(HeldPicture, StaysTrueToWhatLiesBeneath) {
+    const Ref<Node> scene = Load(R"(
+        <Node size="1280 720">
+          <Image sprite="kit/glow" size="1280 720" color="#203060"/>
+          <Image sprite="kit/glow" size="1000 600" color="#602030"/>
+          <Image sprite="kit/coin" size="500 500" color="#808080"/>
+          <Image sprite="kit/coin" size="400 400" color="#4040ff"/>
+          <Image name="Beneath" sprite="kit/coin" size="120 120" color="#40ff40"/>
+          <Image name="Pulse" sprite="kit/glow" size="300 300" additive="true"/>
+          <Image name="Tip" sprite="kit/coin" size="60 60" at="0 230"/>
+        </Node>)");
+    const auto pose = [&](int step) {
+        scene->Require("Pulse").SetGroupAlpha(0.2f + 0.1f * float(step % 5));
+        scene->Require("Pulse").SetSize(step >= 6 ? Vec2(460, 460) : Vec2(300, 300));
+        scene->Require("Tip").SetAnchoredPosition({0, 230 - 3.f * float(step)});
+        scene->Require<Image>("Beneath").SetColor(Color::Hex(step >= 4 ? 0xff4040 : 0x40ff40));
+    };
+    pose(0);
+    Frame();
+    window.Capture(stage);
+    // Frame after frame, each painted where it changed.
+    std::vector<Bitmap> shown;
+    for (int step = 1; step <= 8; ++step) {
+        pose(step);
+        Frame();
+        shown.push_back(window.Capture(stage));
+    }
+    for (int step = 1; step <= 8; ++step) {
+        pose(step);
+        Frame();
+        window.RepaintWhole();
+        EXPECT_EQ(Difference(shown[step - 1], window.Capture(stage)), "") << "after step " << step;
     }
 }
 

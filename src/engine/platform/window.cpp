@@ -34,6 +34,36 @@ constexpr double kShortestRest = 0.001;
 // to under a core wherever it animates. Whatever the player's environment says stands.
 constexpr const char* kRasterThreads = "1";
 
+// Taking the picture under the changing pieces back costs about half of one layer drawn over an area. It is
+// kept where it holds at least this many, in this many areas at most.
+constexpr float kLayersWorthKeeping = 2;
+constexpr size_t kMostAreasUnder = 32;
+constexpr float kMarginUnder = 24;
+
+float Area(const Box& box) {
+    const Vec2 size = box.Size();
+    return size.x * size.y;
+}
+
+// How many times the pieces from `first` to `end` cover the areas, which do not overlap.
+float Layers(const DrawList& picture, size_t first, size_t end, std::span<const Box> areas) {
+    if (end <= first) return 0;
+    float covered = 0, whole = 0;
+    for (const Box& area : areas) whole += Area(area);
+    for (const DrawList::Piece& piece : picture.Pieces().subspan(first, end - first)) {
+        for (const Box& area : areas) {
+            if (const Box common = piece.bounds.Intersection(area); !common.IsEmpty())
+                covered += Area(common);
+        }
+    }
+    return whole > 0 ? covered / whole : 0;
+}
+
+bool LiesWithin(const Box& area, const std::vector<Box>& boxes) {
+    return std::ranges::any_of(
+        boxes, [&](const Box& box) { return box.Contains(area.min) && box.Contains(area.max); });
+}
+
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -46,12 +76,43 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+// EGL's own names, for the three calls below.
+constexpr int32_t kEglDraw = 0x3059, kEglSwapBehavior = 0x3093, kEglBufferPreserved = 0x3094;
+
+// Whether the window's buffer keeps what was drawn in it from one frame to the next, so that a frame can
+// paint what changed straight in it. That takes EGL's surface: the software renderer's on X11 keeps it when
+// asked, and the off-screen window's is one that SDL makes as a pbuffer, whose single buffer always does.
+bool KeepsItsPicture(SDL_Renderer* renderer, Window::Kind kind) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return false;
+    void* egl = SDL_LoadObject("libEGL.so.1");
+    if (!egl) return false;
+    using Display = void*;
+    using Surface = void*;
+    const auto currentDisplay =
+        reinterpret_cast<Display (*)()>(SDL_LoadFunction(egl, "eglGetCurrentDisplay"));
+    const auto currentSurface =
+        reinterpret_cast<Surface (*)(int32_t)>(SDL_LoadFunction(egl, "eglGetCurrentSurface"));
+    const auto setAttribute = reinterpret_cast<unsigned (*)(Display, Surface, int32_t, int32_t)>(
+        SDL_LoadFunction(egl, "eglSurfaceAttrib"));
+    bool keeps = false;
+    // Where SDL drew with GLX instead, no EGL surface is current.
+    if (Surface surface =
+            currentDisplay && currentSurface && setAttribute ? currentSurface(kEglDraw) : nullptr) {
+        keeps = setAttribute(currentDisplay(), surface, kEglSwapBehavior, kEglBufferPreserved) == 1 ||
+                kind == Window::Kind::OffScreen;
+    }
+    SDL_UnloadObject(egl);
+    return keeps;
+}
+
 }  // namespace
 
 // Where the renderer is OpenGL's, the canvas can reach the window as a framebuffer copy, which the software
 // renderer does in about half the time that drawing it takes.
 struct Window::FramebufferCopy {
     void(APIENTRY* getInteger)(GLenum, GLint*) = nullptr;
+    void(APIENTRY* disable)(GLenum) = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
 
@@ -59,10 +120,11 @@ struct Window::FramebufferCopy {
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
         getInteger = reinterpret_cast<decltype(getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        disable = reinterpret_cast<decltype(disable)>(SDL_GL_GetProcAddress("glDisable"));
         bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
         blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
     }
-    bool Works() const { return getInteger && bind && blit; }
+    bool Works() const { return getInteger && disable && bind && blit; }
 };
 
 namespace {
@@ -113,6 +175,8 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // With EGL, the window's buffer can be asked to keep its picture.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_setenv("LP_NUM_THREADS", kRasterThreads, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
     // With no display SDL falls back on a window that nobody can see.
@@ -127,12 +191,19 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
     if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) Fail("cannot draw in the window");
+    _drawsInWindow = KeepsItsPicture(_renderer, kind);
     _framebufferCopy = std::make_unique<FramebufferCopy>(_renderer);
     if (!_framebufferCopy->Works()) _framebufferCopy.reset();
 }
 
+void Window::UseCanvas() {
+    _drawsInWindow = false;
+    RepaintWhole();
+}
+
 Window::~Window() {
     if (_canvas) SDL_DestroyTexture(_canvas);
+    if (_under.texture) SDL_DestroyTexture(_under.texture);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -239,8 +310,8 @@ SDL_Texture* Window::TakeSpare(glm::ivec2 size) {
     return spare;
 }
 
-// The canvas is a texture of its own, so that the window takes the picture in one opaque copy and the next
-// frame paints again only where it changed.
+// Where the window's buffer keeps its picture, a frame paints in it only where the picture changed. Elsewhere
+// the picture is kept in a canvas, a texture of its own, which the window takes in one opaque copy.
 bool Window::Render(bool toWindow) {
     Painter::PaintScene(_pixelsPerUnit, _drawList);
     const Region& solid = PerRun<Atlas>().Solid();
@@ -256,16 +327,21 @@ bool Window::Render(bool toWindow) {
     }
     SDL_SetRenderTarget(_renderer, _canvas);
     if (_repaint.Whole()) {
+        _under = {_under.texture};
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
-        Draw(_drawList);
+        Draw(_drawList, _canvas);
     } else if (!_repaint.Areas().empty()) {
-        _repaint.Cut(_drawList, solid, _cut);
-        // An area that an opaque picture fills, as a backdrop does, needs no clearing beneath it.
-        if (DrawList uncovered; _cut.LeaveOutCovered(uncovered)) _cut = std::move(uncovered);
-        Draw(_cut);
-        _cut.Clear();
+        PaintAgain(solid);
     }
+    if (_canvas) CopyCanvas();
+    // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
+    // upload.
+    _drawList.Clear();
+    return true;
+}
+
+void Window::CopyCanvas() {
     int canvasFramebuffer = 0;
     if (_framebufferCopy) {
         SDL_RenderFlush(_renderer);
@@ -281,32 +357,38 @@ bool Window::Render(bool toWindow) {
         // The canvas lies upside down to the renderer's own rows, as the window does, so it goes across as it
         // is.
         SDL_RenderFlush(_renderer);
+        // SDL turns the clipping of the last area off only at its next drawing, and a copy is clipped too.
+        _framebufferCopy->disable(GL_SCISSOR_TEST);
         _framebufferCopy->bind(GL_READ_FRAMEBUFFER, canvasFramebuffer);
-        _framebufferCopy->blit(0, 0, size.x, size.y, 0, _band, size.x, _band + size.y, GL_COLOR_BUFFER_BIT,
-                               GL_NEAREST);
+        _framebufferCopy->blit(0, 0, _canvasSize.x, _canvasSize.y, 0, _band, _canvasSize.x,
+                               _band + _canvasSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         _framebufferCopy->bind(GL_READ_FRAMEBUFFER, 0);
     } else {
-        // Turned the right way up, as drawing it upside down left it.
-        const Box shown{{0, float(_band)}, Vec2(_pixels.x, float(_band + size.y))};
-        const Vertex copy[] = {{shown.min, {0, 1}, kOpaque},
-                               {{shown.max.x, shown.min.y}, {1, 1}, kOpaque},
-                               {shown.max, {1, 0}, kOpaque},
-                               {{shown.min.x, shown.max.y}, {0, 0}, kOpaque}};
-        const int corners[] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometryRaw(_renderer, _canvas, &copy[0].position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&copy[0].color), sizeof(Vertex),
-                              &copy[0].uv.x, sizeof(Vertex), 4, corners, 6, sizeof(int));
+        CopyBack(_canvas, {{0, 0}, Vec2(_canvasSize)}, nullptr);
     }
-    // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
-    // upload.
-    _drawList.Clear();
-    return true;
+}
+
+// Turned the right way up in the window, as drawing it upside down left it; as it lies into a texture laid as
+// it is.
+void Window::CopyBack(SDL_Texture* from, const Box& area, SDL_Texture* into) {
+    const Vec2 size(_canvasSize);
+    Vertex corners[] = {{area.min}, {{area.max.x, area.min.y}}, {area.max}, {{area.min.x, area.max.y}}};
+    for (Vertex& corner : corners) {
+        const Vec2 laid{corner.position.x, size.y - corner.position.y};
+        corner = {into ? laid : corner.position + Vec2(0, _band), laid / size, kOpaque};
+    }
+    const int order[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometryRaw(_renderer, from, &corners[0].position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&corners[0].color), sizeof(Vertex),
+                          &corners[0].uv.x, sizeof(Vertex), 4, order, 6, sizeof(int));
 }
 
 bool Window::KeepCanvas(glm::ivec2 size) {
-    if (_canvas && _canvasSize == size) return true;
-    if (_canvas) SDL_DestroyTexture(_canvas);
+    if (_canvasSize == size && (_canvas || _drawsInWindow)) return true;
+    if (_canvas) SDL_DestroyTexture(std::exchange(_canvas, nullptr));
+    if (_under.texture) SDL_DestroyTexture(std::exchange(_under.texture, nullptr));
     _canvasSize = size;
+    if (_drawsInWindow) return false;
     _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!_canvas) Fail("cannot make the canvas");
     SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
@@ -314,13 +396,94 @@ bool Window::KeepCanvas(glm::ivec2 size) {
     return false;
 }
 
+// Where an area lies within what the picture under the changing pieces holds, that goes back into it, and the
+// area is painted from those pieces up. Elsewhere the area is painted whole, and what lies under them is
+// kept as well where it comes to enough.
+void Window::PaintAgain(const Region& solid) {
+    const size_t unchanged = _repaint.Unchanged();
+    const std::vector<Box>& areas = _repaint.Areas();
+    // A change beneath makes the picture held stale; a good deal over it that stood still as well is better
+    // held with it.
+    if (unchanged < _under.pieces || Layers(_drawList, _under.pieces, unchanged, areas) >= 1) {
+        _under.pieces = 0;
+        _under.areas.clear();
+    }
+    const size_t held = _under.pieces > 0 ? _under.pieces : unchanged;
+    const Vec2 size(_canvasSize);
+    std::vector<Repaint::Part> parts, toHold;
+    for (const Box& area : areas) {
+        if (_under.pieces > 0 && LiesWithin(area, _under.areas)) {
+            parts.push_back({area, held});
+        } else if (_under.areas.size() + toHold.size() < kMostAreasUnder &&
+                   Layers(_drawList, 0, held, {&area, 1}) >= kLayersWorthKeeping) {
+            parts.push_back({area, held});
+            // With a margin, for what moves a little to stay within; those that overlap become one, so that
+            // nothing is painted twice.
+            Box around = Box{area.min - kMarginUnder, area.max + kMarginUnder}.Intersection({{0, 0}, size});
+            const auto overlapping = [&](const Repaint::Part& part) { return part.area.Overlaps(around); };
+            for (auto other = std::ranges::find_if(toHold, overlapping); other != toHold.end();
+                 other = std::ranges::find_if(toHold, overlapping)) {
+                around = around.Union(other->area);
+                toHold.erase(other);
+            }
+            toHold.push_back({around});
+        } else {
+            parts.push_back({area, 0});
+        }
+    }
+    if (!toHold.empty() && !Hold(solid, toHold, held)) {
+        for (Repaint::Part& part : parts) part.first = LiesWithin(part.area, _under.areas) ? held : 0;
+    }
+
+    for (const auto& [area, first] : parts) {
+        if (first > 0) CopyBack(_under.texture, area, _canvas);
+    }
+    for (const Repaint::Part& part : parts) PaintPart(solid, part, SIZE_MAX, _canvas);
+}
+
+void Window::PaintPart(const Region& solid, const Repaint::Part& part, size_t end, SDL_Texture* into) {
+    _part.Clear();
+    Repaint::Gather(_drawList, solid, part, end, _part);
+    // An area that an opaque picture fills, as a backdrop does, needs no clearing beneath it.
+    if (DrawList uncovered; _part.LeaveOutCovered(uncovered)) _part = std::move(uncovered);
+    const Box& area = part.area;
+    const SDL_Rect clip{int(area.min.x),
+                        int(into ? float(_canvasSize.y) - area.max.y : area.min.y + float(_band)),
+                        int(area.Size().x), int(area.Size().y)};
+    SDL_RenderSetClipRect(_renderer, &clip);
+    Draw(_part, into);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _part.Clear();
+}
+
+// Paints the picture's first pieces in the areas into a texture of the canvas's size, laid as the canvas is,
+// so that what it holds goes back as it is.
+bool Window::Hold(const Region& solid, std::span<const Repaint::Part> areas, size_t pieces) {
+    if (!_under.texture) {
+        _under.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           _canvasSize.x, _canvasSize.y);
+        if (!_under.texture) return false;
+        SDL_SetTextureBlendMode(_under.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_under.texture, SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(_renderer, _under.texture);
+    for (const Repaint::Part& part : areas) PaintPart(solid, part, pieces, _under.texture);
+    SDL_SetRenderTarget(_renderer, _canvas);
+    _under.pieces = pieces;
+    for (const Repaint::Part& part : areas) _under.areas.push_back(part.area);
+    return true;
+}
+
 // The renderer lays a texture it draws in upside down to the window, and an edge that runs through the middle
-// of a row of pixels takes the row on one side only. So the canvas is drawn upside down, and copied back, to
-// take the very pixels that drawing in the window would.
-void Window::Draw(const DrawList& list) {
+// of a row of pixels takes the row on one side only. So the picture is drawn upside down in a texture, and
+// copied back, to take the very pixels that drawing in the window does.
+void Window::Draw(const DrawList& list, SDL_Texture* into) {
     for (const DrawList::Batch& batch : list.Batches()) {
         _flipped.assign(batch.vertices.begin(), batch.vertices.end());
-        for (Vertex& vertex : _flipped) vertex.position.y = float(_canvasSize.y) - vertex.position.y;
+        for (Vertex& vertex : _flipped) {
+            vertex.position.y =
+                into ? float(_canvasSize.y) - vertex.position.y : vertex.position.y + float(_band);
+        }
         const Vertex& first = _flipped.front();
         const Uploaded& uploaded = _textures.at(batch.texture.get());
         // Opaque pixels drawn at full strength need no blending, which costs the software renderer a read of

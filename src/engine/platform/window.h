@@ -37,6 +37,9 @@ public:
     Bitmap Capture(Stage& stage);
     // Paints the next picture whole, and not only where it differs from the last.
     void RepaintWhole() { _repaint.Forget(); }
+    // Keeps the picture in a canvas, and copies that to the window every frame, as where the window's buffer
+    // may lose its picture between frames; off screen, for a test of that way.
+    void UseCanvas();
     // Hands the renderer the new pixels of the list's textures, and frees those of textures that are gone.
     void Upload(const DrawList& list);
 
@@ -57,7 +60,17 @@ private:
     bool Render(bool toWindow);
     // Makes the canvas's texture fit the canvas, and tells whether it was there and fitted already.
     bool KeepCanvas(glm::ivec2 size);
-    void Draw(const DrawList& list);
+    void CopyCanvas();
+    // Copies an area of a texture laid as the canvas is to the window, or to another such texture.
+    void CopyBack(SDL_Texture* from, const Box& area, SDL_Texture* into);
+    // Into the window, or a texture laid as the canvas is.
+    void Draw(const DrawList& list, SDL_Texture* into);
+    // Paints the areas that changed again.
+    void PaintAgain(const Region& solid);
+    // Paints a part of the picture again, clipped to it, up to the piece `end`.
+    void PaintPart(const Region& solid, const Repaint::Part& part, size_t end, SDL_Texture* into);
+    // Keeps the picture's first pieces in these areas, and tells whether it could.
+    bool Hold(const Region& solid, std::span<const Repaint::Part> areas, size_t pieces);
     void Upload(const std::shared_ptr<Texture>& texture);
     // One of the textures let go of in this upload, if it has that size.
     SDL_Texture* TakeSpare(glm::ivec2 size);
@@ -66,11 +79,21 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unordered_map<const Texture*, Uploaded> _textures;
     std::vector<SDL_Texture*> _spares;
-    DrawList _drawList, _cut;
-    // The picture stays here between frames, so that only what changed is painted again.
+    DrawList _drawList, _part;
+    // The window's buffer keeps its picture between frames, which is then painted in it directly.
+    bool _drawsInWindow = false;
+    // Otherwise the picture stays here between frames, so that only what changed is painted again.
     SDL_Texture* _canvas = nullptr;
     glm::ivec2 _canvasSize{};
     Repaint _repaint;
+    // The picture under pieces that change frame after frame, such as a light that pulses over a betting
+    // area, where they are painted again: a frame takes it back and paints only what lies from them up.
+    struct Under {
+        SDL_Texture* texture = nullptr;
+        // How many of the picture's first pieces it holds, and where.
+        size_t pieces = 0;
+        std::vector<Box> areas;
+    } _under;
     std::vector<Vertex> _flipped;
     std::unique_ptr<FramebufferCopy> _framebufferCopy;
     glm::ivec2 _pixels{};

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/cut.h"
-
 namespace cardhall {
 namespace {
 
@@ -18,22 +16,6 @@ constexpr float kSpareArea = 48 * 48;
 float Area(const Box& box) {
     const Vec2 size = box.Size();
     return size.x * size.y;
-}
-
-// Unlike Mix, exact where both ends agree, so that a cut leaves flat colours and straight edges as they were.
-float Between(float from, float to, float t) {
-    return from == to ? from : from + (to - from) * t;
-}
-
-uint8_t Between(uint8_t from, uint8_t to, float t) {
-    return static_cast<uint8_t>(std::lround(Between(float(from), float(to), t)));
-}
-
-Vertex Between(const Vertex& from, const Vertex& to, float t) {
-    return {{Between(from.position.x, to.position.x, t), Between(from.position.y, to.position.y, t)},
-            {Between(from.uv.x, to.uv.x, t), Between(from.uv.y, to.uv.y, t)},
-            {Between(from.color.r, to.color.r, t), Between(from.color.g, to.color.g, t),
-             Between(from.color.b, to.color.b, t), Between(from.color.a, to.color.a, t)}};
 }
 
 // Of the pieces paired with one of the last picture, the most that keep their order among themselves.
@@ -65,6 +47,7 @@ void Repaint::Written(const Texture& texture, glm::ivec2 corner, glm::ivec2 size
 void Repaint::Compare(const DrawList& picture, glm::ivec2 canvas) {
     const auto pieces = picture.Pieces();
     _areas.clear();
+    _unchanged = 0;
     _whole = std::exchange(_forgotten, false);
     if (!_whole) {
         // Alike pieces pair in their order: the first of a kind with the first.
@@ -84,6 +67,9 @@ void Repaint::Compare(const DrawList& picture, glm::ivec2 canvas) {
         }
 
         const std::vector<bool> kept = KeptInOrder(pairedWith);
+        while (_unchanged < pieces.size() && kept[_unchanged] && pairedWith[_unchanged] == int(_unchanged)) {
+            ++_unchanged;
+        }
         std::vector<bool> stayed(_last.size());
         for (size_t i = 0; i < pieces.size(); ++i) {
             if (kept[i]) {
@@ -138,28 +124,22 @@ bool Repaint::Overwritten(const DrawList& picture, const DrawList::Piece& piece)
     });
 }
 
-// Piece by piece rather than area by area, so that the cut pieces fall into as few batches as the whole
-// picture's. That takes areas that do not overlap, or a piece would be blended twice where two did.
-void Repaint::Cut(const DrawList& picture, const Region& solid, DrawList& out) const {
-    const Vec2 uv = solid.uv.Center();
-    const Pixel black{0, 0, 0, 255};
-    for (const Box& area : _areas) {
+void Repaint::Gather(const DrawList& picture, const Region& solid, const Part& part, size_t end,
+                     DrawList& out) {
+    const auto& [area, first] = part;
+    if (first == 0) {
+        const Vec2 uv = solid.uv.Center();
+        const Pixel black{0, 0, 0, 255};
         const Vertex clear[] = {{area.min, uv, black},
                                 {{area.max.x, area.min.y}, uv, black},
                                 {area.max, uv, black},
                                 {{area.min.x, area.max.y}, uv, black}};
         out.Add(solid.texture, clear);
     }
-    std::vector<Vertex> polygon, spare;
-    for (const DrawList::Piece& piece : picture.Pieces()) {
-        for (const Box& area : _areas) {
-            if (!piece.bounds.Overlaps(area)) continue;
-            const auto corners = picture.Corners(piece);
-            polygon.assign(corners.begin(), corners.end());
-            CutToBox(polygon, spare, area,
-                     [](const Vertex& from, const Vertex& to, float t) { return Between(from, to, t); });
-            out.Add(picture.TextureOf(piece), polygon);
-        }
+    const auto pieces = picture.Pieces();
+    for (size_t i = first; i < std::min(end, pieces.size()); ++i) {
+        if (!pieces[i].bounds.Overlaps(area)) continue;
+        out.Add(picture.TextureOf(pieces[i]), picture.Corners(pieces[i]));
     }
 }
 

@@ -20,10 +20,23 @@ public:
     void Compare(const DrawList& picture, glm::ivec2 canvas);
     bool Whole() const { return _whole; }
     const std::vector<Box>& Areas() const { return _areas; }
+    // How many of the picture's first pieces are those of the last picture, where they were: whatever changed
+    // lies above them.
+    size_t Unchanged() const { return _unchanged; }
 
-    // What paints the areas again: each cleared to opaque black, then everything of the picture that touches
-    // it, cut to it, in order, so that blending composes as it does in the whole picture.
-    void Cut(const DrawList& picture, const Region& solid, DrawList& out) const;
+    // An area to paint again from one of the picture's pieces on. From the first, it is cleared beforehand;
+    // from a later one, it is painted over what it holds of those before.
+    struct Part {
+        Box area;
+        size_t first = 0;
+    };
+
+    // What paints a part again, up to the piece `end`: from the first piece it is cleared to opaque black
+    // beforehand, then every piece that touches it goes in order, so that blending composes as it does in the
+    // whole picture. The pieces go whole, for the renderer to clip to the part: one cut there would take its
+    // colours a little apart from the whole one's.
+    static void Gather(const DrawList& picture, const Region& solid, const Part& part, size_t end,
+                       DrawList& out);
 
 private:
     struct Seen {
@@ -37,6 +50,7 @@ private:
     std::vector<Seen> _last;
     std::vector<std::pair<const Texture*, Box>> _written;
     std::vector<Box> _areas;
+    size_t _unchanged = 0;
     bool _forgotten = true, _whole = true;
 };
 
