@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tools/bench/summary/gauges.h"
 
@@ -44,8 +46,45 @@ void Note(double pixels) {
     counted.pixels += pixels;
 }
 
+// Where the renderer clips what it draws, or none.
+std::optional<SDL_Rect> clip;
+
+struct Point {
+    double x, y;
+};
+
+// The part of a triangle that the clip lets through.
 double TriangleArea(const float* a, const float* b, const float* c) {
-    return std::abs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) / 2;
+    std::vector<Point> polygon{{a[0], a[1]}, {b[0], b[1]}, {c[0], c[1]}}, kept;
+    if (clip) {
+        // Keeps the side of each edge of the clip where `inside` holds.
+        const auto cut = [&](auto inside, auto crossing) {
+            kept.clear();
+            for (size_t i = 0; i < polygon.size(); ++i) {
+                const Point from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+                if (inside(from)) kept.push_back(from);
+                if (inside(from) != inside(to)) kept.push_back(crossing(from, to));
+            }
+            polygon.swap(kept);
+        };
+        const auto atX = [](double x) {
+            return [x](Point p, Point q) { return Point{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+        };
+        const auto atY = [](double y) {
+            return [y](Point p, Point q) { return Point{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+        };
+        const double left = clip->x, top = clip->y, right = clip->x + clip->w, bottom = clip->y + clip->h;
+        cut([&](Point p) { return p.x >= left; }, atX(left));
+        cut([&](Point p) { return p.x <= right; }, atX(right));
+        cut([&](Point p) { return p.y >= top; }, atY(top));
+        cut([&](Point p) { return p.y <= bottom; }, atY(bottom));
+    }
+    double twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(twice) / 2;
 }
 
 double CopyArea(SDL_Renderer* renderer, double width, double height, bool whole) {
@@ -99,6 +138,19 @@ int SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect
     static auto* real = Real(&SDL_RenderCopyF, "SDL_RenderCopyF");
     Note(CopyArea(renderer, dstrect ? dstrect->w : 0, dstrect ? dstrect->h : 0, !dstrect));
     return real(renderer, texture, srcrect, dstrect);
+}
+
+int SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
+    static auto* real = Real(&SDL_RenderSetClipRect, "SDL_RenderSetClipRect");
+    clip = rect ? std::optional(*rect) : std::nullopt;
+    return real(renderer, rect);
+}
+
+// A new target starts unclipped.
+int SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture) {
+    static auto* real = Real(&SDL_SetRenderTarget, "SDL_SetRenderTarget");
+    clip.reset();
+    return real(renderer, texture);
 }
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
