@@ -45,23 +45,17 @@ float Area(const Box& box) {
     return size.x * size.y;
 }
 
-// How many times the pieces from `first` to `end` cover the areas, which do not overlap.
-float Layers(const DrawList& picture, size_t first, size_t end, std::span<const Box> areas) {
-    if (end <= first) return 0;
-    float covered = 0, whole = 0;
-    for (const Box& area : areas) whole += Area(area);
-    for (const DrawList::Piece& piece : picture.Pieces().subspan(first, end - first)) {
-        for (const Box& area : areas) {
-            if (const Box common = piece.bounds.Intersection(area); !common.IsEmpty())
-                covered += Area(common);
-        }
+// How many times the first `count` pieces that touch the box cover an area within it.
+float Layers(const DrawList& picture, const Box& box, size_t count, const Box& area) {
+    float covered = 0;
+    size_t seen = 0;
+    for (const DrawList::Piece& piece : picture.Pieces()) {
+        if (seen == count) break;
+        if (!piece.bounds.Overlaps(box)) continue;
+        ++seen;
+        if (const Box common = piece.bounds.Intersection(area); !common.IsEmpty()) covered += Area(common);
     }
-    return whole > 0 ? covered / whole : 0;
-}
-
-bool LiesWithin(const Box& area, const std::vector<Box>& boxes) {
-    return std::ranges::any_of(
-        boxes, [&](const Box& box) { return box.Contains(area.min) && box.Contains(area.max); });
+    return Area(area) > 0 ? covered / Area(area) : 0;
 }
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -327,7 +321,7 @@ bool Window::Render(bool toWindow) {
     }
     SDL_SetRenderTarget(_renderer, _canvas);
     if (_repaint.Whole()) {
-        _under = {_under.texture};
+        _under.held.clear();
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
         Draw(_drawList, _canvas);
@@ -396,54 +390,56 @@ bool Window::KeepCanvas(glm::ivec2 size) {
     return false;
 }
 
-// Where an area lies within what the picture under the changing pieces holds, that goes back into it, and the
-// area is painted from those pieces up. Elsewhere the area is painted whole, and what lies under them is
-// kept as well where it comes to enough.
-void Window::PaintAgain(const Region& solid) {
-    const size_t unchanged = _repaint.Unchanged();
-    const std::vector<Box>& areas = _repaint.Areas();
-    // A change beneath makes the picture held stale; a good deal over it that stood still as well is better
-    // held with it.
-    if (unchanged < _under.pieces || Layers(_drawList, _under.pieces, unchanged, areas) >= 1) {
-        _under.pieces = 0;
-        _under.areas.clear();
+// Whether the first pieces that touch a held box are still those that were held there.
+bool Window::StillHolds(const Held& held) const {
+    const auto pieces = _drawList.Pieces();
+    size_t seen = 0;
+    for (size_t i = 0; i < pieces.size() && seen < held.pieces.size(); ++i) {
+        if (!pieces[i].bounds.Overlaps(held.box)) continue;
+        if (pieces[i].fingerprint != held.pieces[seen++] || _repaint.Rewritten(i)) return false;
     }
-    const size_t held = _under.pieces > 0 ? _under.pieces : unchanged;
-    const Vec2 size(_canvasSize);
-    std::vector<Repaint::Part> parts, toHold;
-    for (const Box& area : areas) {
-        if (_under.pieces > 0 && LiesWithin(area, _under.areas)) {
-            parts.push_back({area, held});
-        } else if (_under.areas.size() + toHold.size() < kMostAreasUnder &&
-                   Layers(_drawList, 0, held, {&area, 1}) >= kLayersWorthKeeping) {
-            parts.push_back({area, held});
-            // With a margin, for what moves a little to stay within; those that overlap become one, so that
-            // nothing is painted twice.
-            Box around = Box{area.min - kMarginUnder, area.max + kMarginUnder}.Intersection({{0, 0}, size});
-            const auto overlapping = [&](const Repaint::Part& part) { return part.area.Overlaps(around); };
-            for (auto other = std::ranges::find_if(toHold, overlapping); other != toHold.end();
-                 other = std::ranges::find_if(toHold, overlapping)) {
-                around = around.Union(other->area);
-                toHold.erase(other);
-            }
-            toHold.push_back({around});
-        } else {
-            parts.push_back({area, 0});
-        }
-    }
-    if (!toHold.empty() && !Hold(solid, toHold, held)) {
-        for (Repaint::Part& part : parts) part.first = LiesWithin(part.area, _under.areas) ? held : 0;
-    }
-
-    for (const auto& [area, first] : parts) {
-        if (first > 0) CopyBack(_under.texture, area, _canvas);
-    }
-    for (const Repaint::Part& part : parts) PaintPart(solid, part, SIZE_MAX, _canvas);
+    return seen == held.pieces.size();
 }
 
-void Window::PaintPart(const Region& solid, const Repaint::Part& part, size_t end, SDL_Texture* into) {
+// Where an area lies within a box whose picture under the changing pieces is held, that goes back into it,
+// and the area is painted from those pieces up. Elsewhere the area is painted whole, and what lies under them
+// is held as well where it comes to enough.
+void Window::PaintAgain(const Region& solid) {
+    std::erase_if(_under.held, [this](const Held& held) { return !StillHolds(held); });
+    const auto holding = [this](const Box& area) {
+        return std::ranges::find_if(_under.held, [&](const Held& held) {
+            return held.box.Contains(area.min) && held.box.Contains(area.max);
+        });
+    };
+    const Box canvas{{0, 0}, Vec2(_canvasSize)};
+    for (const Box& area : _repaint.Areas()) {
+        if (holding(area) != _under.held.end() || _under.held.size() >= kMostAreasUnder) continue;
+        // With a margin, for what moves a little to stay within. Boxes held do not overlap, as they share one
+        // texture.
+        Box box = Box{area.min - kMarginUnder, area.max + kMarginUnder}.Intersection(canvas);
+        const auto overlapping = [&](const Held& other) { return other.box.Overlaps(box); };
+        for (auto other = std::ranges::find_if(_under.held, overlapping); other != _under.held.end();
+             other = std::ranges::find_if(_under.held, overlapping)) {
+            box = box.Union(other->box);
+            _under.held.erase(other);
+        }
+        const size_t steady = _repaint.Steady(_drawList, box);
+        if (Layers(_drawList, box, steady, area) >= kLayersWorthKeeping) Hold(solid, box, steady);
+    }
+
+    std::vector<Repaint::Part> parts;
+    for (const Box& area : _repaint.Areas()) {
+        const auto held = holding(area);
+        parts.push_back(held == _under.held.end() ? Repaint::Part{area}
+                                                  : Repaint::Part{area, held->box, held->pieces.size()});
+        if (held != _under.held.end()) CopyBack(_under.texture, area, _canvas);
+    }
+    for (const Repaint::Part& part : parts) PaintPart(solid, part, _canvas);
+}
+
+void Window::PaintPart(const Region& solid, const Repaint::Part& part, SDL_Texture* into) {
     _part.Clear();
-    Repaint::Gather(_drawList, solid, part, end, _part);
+    Repaint::Gather(_drawList, solid, part, _part);
     // An area that an opaque picture fills, as a backdrop does, needs no clearing beneath it.
     if (DrawList uncovered; _part.LeaveOutCovered(uncovered)) _part = std::move(uncovered);
     const Box& area = part.area;
@@ -456,9 +452,9 @@ void Window::PaintPart(const Region& solid, const Repaint::Part& part, size_t en
     _part.Clear();
 }
 
-// Paints the picture's first pieces in the areas into a texture of the canvas's size, laid as the canvas is,
-// so that what it holds goes back as it is.
-bool Window::Hold(const Region& solid, std::span<const Repaint::Part> areas, size_t pieces) {
+// Paints the first pieces that touch the box into a texture of the canvas's size, laid as the canvas is, so
+// that what it holds goes back as it is.
+bool Window::Hold(const Region& solid, const Box& box, size_t pieces) {
     if (!_under.texture) {
         _under.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                            _canvasSize.x, _canvasSize.y);
@@ -467,10 +463,13 @@ bool Window::Hold(const Region& solid, std::span<const Repaint::Part> areas, siz
         SDL_SetTextureScaleMode(_under.texture, SDL_ScaleModeNearest);
     }
     SDL_SetRenderTarget(_renderer, _under.texture);
-    for (const Repaint::Part& part : areas) PaintPart(solid, part, pieces, _under.texture);
+    PaintPart(solid, {box, box, 0, pieces}, _under.texture);
     SDL_SetRenderTarget(_renderer, _canvas);
-    _under.pieces = pieces;
-    for (const Repaint::Part& part : areas) _under.areas.push_back(part.area);
+    Held& held = _under.held.emplace_back(Held{box});
+    for (const DrawList::Piece& piece : _drawList.Pieces()) {
+        if (held.pieces.size() == pieces) break;
+        if (piece.bounds.Overlaps(box)) held.pieces.push_back(piece.fingerprint);
+    }
     return true;
 }
 

@@ -65,12 +65,14 @@ private:
     void CopyBack(SDL_Texture* from, const Box& area, SDL_Texture* into);
     // Into the window, or a texture laid as the canvas is.
     void Draw(const DrawList& list, SDL_Texture* into);
+    struct Held;
     // Paints the areas that changed again.
     void PaintAgain(const Region& solid);
-    // Paints a part of the picture again, clipped to it, up to the piece `end`.
-    void PaintPart(const Region& solid, const Repaint::Part& part, size_t end, SDL_Texture* into);
-    // Keeps the picture's first pieces in these areas, and tells whether it could.
-    bool Hold(const Region& solid, std::span<const Repaint::Part> areas, size_t pieces);
+    // Paints a part of the picture again, clipped to it.
+    void PaintPart(const Region& solid, const Repaint::Part& part, SDL_Texture* into);
+    // Keeps the first pieces that touch the box, as they are painted there, and tells whether it could.
+    bool Hold(const Region& solid, const Box& box, size_t pieces);
+    bool StillHolds(const Held& held) const;
     void Upload(const std::shared_ptr<Texture>& texture);
     // One of the textures let go of in this upload, if it has that size.
     SDL_Texture* TakeSpare(glm::ivec2 size);
@@ -87,12 +89,16 @@ private:
     glm::ivec2 _canvasSize{};
     Repaint _repaint;
     // The picture under pieces that change frame after frame, such as a light that pulses over a betting
-    // area, where they are painted again: a frame takes it back and paints only what lies from them up.
+    // area, in boxes around where they are painted again: a frame takes it back and paints only what lies
+    // from them up.
+    struct Held {
+        Box box;
+        // The fingerprints of the first pieces that touch the box, which it holds.
+        std::vector<uint64_t> pieces;
+    };
     struct Under {
         SDL_Texture* texture = nullptr;
-        // How many of the picture's first pieces it holds, and where.
-        size_t pieces = 0;
-        std::vector<Box> areas;
+        std::vector<Held> held;
     } _under;
     std::vector<Vertex> _flipped;
     std::unique_ptr<FramebufferCopy> _framebufferCopy;

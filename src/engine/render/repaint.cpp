@@ -47,9 +47,12 @@ void Repaint::Written(const Texture& texture, glm::ivec2 corner, glm::ivec2 size
 void Repaint::Compare(const DrawList& picture, glm::ivec2 canvas) {
     const auto pieces = picture.Pieces();
     _areas.clear();
-    _unchanged = 0;
+    _rewritten.assign(pieces.size(), false);
     _whole = std::exchange(_forgotten, false);
     if (!_whole) {
+        for (size_t i = 0; i < pieces.size() && !_written.empty(); ++i) {
+            _rewritten[i] = Overwritten(picture, pieces[i]);
+        }
         // Alike pieces pair in their order: the first of a kind with the first.
         std::vector<std::pair<uint64_t, int>> before, now;
         for (size_t i = 0; i < _last.size(); ++i) before.emplace_back(_last[i].fingerprint, int(i));
@@ -62,14 +65,11 @@ void Repaint::Compare(const DrawList& picture, glm::ivec2 canvas) {
                 before[i].first < now[j].first ? ++i : ++j;
                 continue;
             }
-            if (!Overwritten(picture, pieces[now[j].second])) pairedWith[now[j].second] = before[i].second;
+            if (!_rewritten[now[j].second]) pairedWith[now[j].second] = before[i].second;
             ++i, ++j;
         }
 
         const std::vector<bool> kept = KeptInOrder(pairedWith);
-        while (_unchanged < pieces.size() && kept[_unchanged] && pairedWith[_unchanged] == int(_unchanged)) {
-            ++_unchanged;
-        }
         std::vector<bool> stayed(_last.size());
         for (size_t i = 0; i < pieces.size(); ++i) {
             if (kept[i]) {
@@ -88,8 +88,22 @@ void Repaint::Compare(const DrawList& picture, glm::ivec2 canvas) {
     if (_whole) _areas.clear();
 
     _written.clear();
-    _last.clear();
+    _previous = std::exchange(_last, {});
     for (const DrawList::Piece& piece : pieces) _last.push_back({piece.fingerprint, piece.bounds});
+}
+
+size_t Repaint::Steady(const DrawList& picture, const Box& area) const {
+    if (_whole) return 0;
+    const auto pieces = picture.Pieces();
+    size_t steady = 0;
+    auto last = _previous.begin();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (!pieces[i].bounds.Overlaps(area)) continue;
+        while (last != _previous.end() && !last->bounds.Overlaps(area)) ++last;
+        if (last == _previous.end() || last->fingerprint != pieces[i].fingerprint || _rewritten[i]) break;
+        ++steady, ++last;
+    }
+    return steady;
 }
 
 void Repaint::Damage(const Box& bounds, glm::ivec2 canvas) {
@@ -124,10 +138,9 @@ bool Repaint::Overwritten(const DrawList& picture, const DrawList::Piece& piece)
     });
 }
 
-void Repaint::Gather(const DrawList& picture, const Region& solid, const Part& part, size_t end,
-                     DrawList& out) {
-    const auto& [area, first] = part;
-    if (first == 0) {
+void Repaint::Gather(const DrawList& picture, const Region& solid, const Part& part, DrawList& out) {
+    const auto& [area, held, skip, take] = part;
+    if (skip == 0) {
         const Vec2 uv = solid.uv.Center();
         const Pixel black{0, 0, 0, 255};
         const Vertex clear[] = {{area.min, uv, black},
@@ -136,10 +149,14 @@ void Repaint::Gather(const DrawList& picture, const Region& solid, const Part& p
                                 {{area.min.x, area.max.y}, uv, black}};
         out.Add(solid.texture, clear);
     }
-    const auto pieces = picture.Pieces();
-    for (size_t i = first; i < std::min(end, pieces.size()); ++i) {
-        if (!pieces[i].bounds.Overlaps(area)) continue;
-        out.Add(picture.TextureOf(pieces[i]), picture.Corners(pieces[i]));
+    size_t seen = 0;
+    for (const DrawList::Piece& piece : picture.Pieces()) {
+        if (piece.bounds.Overlaps(held)) {
+            if (seen++ < skip) continue;
+            if (seen - skip > take) break;
+        }
+        if (!piece.bounds.Overlaps(area)) continue;
+        out.Add(picture.TextureOf(piece), picture.Corners(piece));
     }
 }
 

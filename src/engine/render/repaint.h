@@ -20,23 +20,23 @@ public:
     void Compare(const DrawList& picture, glm::ivec2 canvas);
     bool Whole() const { return _whole; }
     const std::vector<Box>& Areas() const { return _areas; }
-    // How many of the picture's first pieces are those of the last picture, where they were: whatever changed
-    // lies above them.
-    size_t Unchanged() const { return _unchanged; }
+    // How many of the pieces that touch the area, from the first, are those of the last picture there, in
+    // their order and with their texture as it was.
+    size_t Steady(const DrawList& picture, const Box& area) const;
+    bool Rewritten(size_t piece) const { return _rewritten[piece]; }
 
-    // An area to paint again from one of the picture's pieces on. From the first, it is cleared beforehand;
-    // from a later one, it is painted over what it holds of those before.
+    // An area to paint again. From the first piece it is cleared beforehand. Otherwise it lies within the box
+    // `held`, and the first `skip` pieces that touch that box are painted already, so that only those over
+    // them are painted over what the area holds. Of the pieces that touch `held`, no more than `take` follow.
     struct Part {
-        Box area;
-        size_t first = 0;
+        Box area, held = area;
+        size_t skip = 0, take = SIZE_MAX;
     };
 
-    // What paints a part again, up to the piece `end`: from the first piece it is cleared to opaque black
-    // beforehand, then every piece that touches it goes in order, so that blending composes as it does in the
-    // whole picture. The pieces go whole, for the renderer to clip to the part: one cut there would take its
-    // colours a little apart from the whole one's.
-    static void Gather(const DrawList& picture, const Region& solid, const Part& part, size_t end,
-                       DrawList& out);
+    // What paints a part again: every piece that touches it goes in order, so that blending composes as it
+    // does in the whole picture. The pieces go whole, for the renderer to clip to the part: one cut there
+    // would take its colours a little apart from the whole one's.
+    static void Gather(const DrawList& picture, const Region& solid, const Part& part, DrawList& out);
 
 private:
     struct Seen {
@@ -47,10 +47,10 @@ private:
     void Damage(const Box& bounds, glm::ivec2 canvas);
     bool Overwritten(const DrawList& picture, const DrawList::Piece& piece) const;
 
-    std::vector<Seen> _last;
+    std::vector<Seen> _last, _previous;
+    std::vector<bool> _rewritten;
     std::vector<std::pair<const Texture*, Box>> _written;
     std::vector<Box> _areas;
-    size_t _unchanged = 0;
     bool _forgotten = true, _whole = true;
 };
 
