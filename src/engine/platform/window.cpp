@@ -29,10 +29,10 @@ constexpr double kMostSecondsMadeUp = 0.15;
 constexpr double kShortestRest = 0.001;
 
 // The software renderer spreads every frame over one raster thread a core unless told otherwise. A frame
-// repaints a few rectangles and copies the canvas, and every thread added to that costs more processor time
-// than the one before, at every screen: one paints a frame in well under a frame's time, and keeps the client
-// to under a core wherever it animates. Whatever the player's environment says stands.
-constexpr const char* kRasterThreads = "1";
+// repaints a few rectangles, and two threads paint the large ones, as a wheel that spins, in a frame's time
+// for about the processor time that one takes; more cost more than they save. Whatever the player's
+// environment says stands.
+constexpr const char* kRasterThreads = "2";
 
 // Taking the picture under the changing pieces back costs about half of one layer drawn over an area. It is
 // kept where it holds at least this many, in this many areas at most.
