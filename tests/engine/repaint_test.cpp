@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/platform/window.h"
 #include "engine/render/painter.h"
 #include "tests/engine/scene_test.h"
@@ -176,6 +178,52 @@ TEST_F(Repainting, AnOpaquePictureHidesOneOfItsOwnSize) {
         ASSERT_EQ(list.Batches().size(), hidden ? 1u : 2u) << width;
         EXPECT_EQ(list.Batches().back().texture, panel.texture) << width;
     }
+}
+
+// The process's peak memory, from when it was last set to what is in use.
+double PeakMegabytesSince() {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// A panel that closes lets go of its large pictures, and the next one to open makes its own. The old ones
+// must be gone by then, or the two panels' pictures are held together for a moment.
+TEST_F(Repainting, LetsGoOfOldPicturesBeforeMakingNewOnes) {
+    const Ref<Node> scene = Load(R"(<Node size="1280 720"/>)");
+    scene->AddChild<Slate>().SetSize({1280, 720});
+    Node& panels = scene->AddChild<Node>();
+    const auto show = [&](std::shared_ptr<Texture> picture) {
+        // As a window shows frames: off screen, only reading the picture back would wait for its drawing.
+        panels.DestroyChildren();
+        Frame();
+        window.Present(stage);
+        Slate& panel = panels.AddChild<Slate>();
+        panel.SetSize({640, 360});
+        panel.texture = std::move(picture);
+        Frame();
+        window.Present(stage);
+    };
+    // Each of a size of its own, so that none can take another's place.
+    const auto picture = [](glm::ivec2 size) {
+        return std::make_shared<Texture>(Bitmap(size, {0, 128, 0, 255}));
+    };
+    show(picture({2000, 1900}));
+    show(picture({1900, 2000}));
+    auto next = picture({1950, 1950});
+    const double megabytes = 1950.0 * 1950 * sizeof(Pixel) / (1 << 20);
+
+    ResetPeak();
+    const double before = PeakMegabytesSince();
+    show(std::move(next));
+    EXPECT_LT(PeakMegabytesSince() - before, megabytes / 2);
 }
 
 }  // namespace

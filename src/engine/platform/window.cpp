@@ -70,6 +70,11 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+bool IsOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
 // EGL's own names, for the three calls below.
 constexpr int32_t kEglDraw = 0x3059, kEglSwapBehavior = 0x3093, kEglBufferPreserved = 0x3094;
 
@@ -77,8 +82,7 @@ constexpr int32_t kEglDraw = 0x3059, kEglSwapBehavior = 0x3093, kEglBufferPreser
 // paint what changed straight in it. That takes EGL's surface: the software renderer's on X11 keeps it when
 // asked, and the off-screen window's is one that SDL makes as a pbuffer, whose single buffer always does.
 bool KeepsItsPicture(SDL_Renderer* renderer, Window::Kind kind) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return false;
+    if (!IsOpenGl(renderer)) return false;
     void* egl = SDL_LoadObject("libEGL.so.1");
     if (!egl) return false;
     using Display = void*;
@@ -111,8 +115,7 @@ struct Window::FramebufferCopy {
     PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
 
     explicit FramebufferCopy(SDL_Renderer* renderer) {
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+        if (!IsOpenGl(renderer)) return;
         getInteger = reinterpret_cast<decltype(getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv"));
         disable = reinterpret_cast<decltype(disable)>(SDL_GL_GetProcAddress("glDisable"));
         bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
@@ -186,6 +189,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) Fail("cannot draw in the window");
     _drawsInWindow = KeepsItsPicture(_renderer, kind);
+    if (IsOpenGl(_renderer)) _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     _framebufferCopy = std::make_unique<FramebufferCopy>(_renderer);
     if (!_framebufferCopy->Works()) _framebufferCopy.reset();
 }
@@ -252,8 +256,9 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
     }
 }
 
-// The renderer frees a texture only once another has taken its place in drawing, so one of the same size
-// that is needed at once, such as the atlas page of a new stage, is given the old one's.
+// A texture that has gone gives its renderer texture to a new one of the same size, such as the atlas page of
+// a new stage. The rest are destroyed before any new texture is made, so that the pictures of a panel that
+// has closed are not held beside those of the next one to open.
 void Window::Upload(const DrawList& list) {
     // The software renderer keeps each texture's pixels in memory of its own. By default the C library raises
     // the size that it maps apart each time such a block is freed, and so keeps later textures in its heap,
@@ -264,13 +269,19 @@ void Window::Upload(const DrawList& list) {
         if (entry.second.source.expired()) _spares.push_back(entry.second.texture);
         return entry.second.source.expired();
     });
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Uploaded& uploaded = _textures[batch.texture.get()];
+        if (!uploaded.texture) uploaded = {batch.texture, TakeSpare(batch.texture->Size())};
+    }
+    if (!_spares.empty()) {
+        for (SDL_Texture* spare : std::exchange(_spares, {})) SDL_DestroyTexture(spare);
+        LetGo();
+    }
     for (const DrawList::Batch& batch : list.Batches()) Upload(batch.texture);
-    for (SDL_Texture* spare : std::exchange(_spares, {})) SDL_DestroyTexture(spare);
 }
 
 void Window::Upload(const std::shared_ptr<Texture>& texture) {
     Uploaded& uploaded = _textures[texture.get()];
-    if (!uploaded.texture) uploaded = {texture, TakeSpare(texture->Size())};
     if (!uploaded.texture) {
         uploaded = {texture, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                texture->Size().x, texture->Size().y)};
@@ -290,6 +301,14 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
             _repaint.Written(*texture, corner, pixels.size);
         }
     }
+}
+
+// The software renderer frees a deleted texture's pixels once the frames queued before it are drawn and a
+// draw has bound other textures in its place. A window's present waits for the drawing; off screen a present
+// only queues the frame, and nothing would wait for it until the picture is read. Waiting here frees them by
+// the next draw.
+void Window::LetGo() {
+    if (_finish) _finish();
 }
 
 SDL_Texture* Window::TakeSpare(glm::ivec2 size) {
@@ -329,6 +348,11 @@ bool Window::Render(bool toWindow) {
         PaintAgain(solid);
     }
     if (_canvas) CopyCanvas();
+    // The picture under changing pieces costs as much memory as the canvas, and only while something is held.
+    if (_under.held.empty() && _under.texture) {
+        SDL_DestroyTexture(std::exchange(_under.texture, nullptr));
+        LetGo();
+    }
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();

@@ -76,6 +76,8 @@ private:
     void Upload(const std::shared_ptr<Texture>& texture);
     // One of the textures let go of in this upload, if it has that size.
     SDL_Texture* TakeSpare(glm::ivec2 size);
+    // Has the renderer free the pixels of the textures destroyed so far.
+    void LetGo();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -102,6 +104,8 @@ private:
     } _under;
     std::vector<Vertex> _flipped;
     std::unique_ptr<FramebufferCopy> _framebufferCopy;
+    // Waits until the renderer has drawn all that it was handed; null where it is not OpenGL.
+    void (*_finish)() = nullptr;
     glm::ivec2 _pixels{};
     float _pixelsPerUnit = 1;
     // The height of the band above the canvas, in pixels.
