@@ -3,8 +3,23 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/platform/shared_library.h"
+
 namespace cardhall {
 namespace {
+
+// Only pictures fetched from the web go through it, so it is loaded with the first of them.
+struct ImageCalls {
+    SharedLibrary library{"libSDL2_image-2.0.so.0"};
+    decltype(&IMG_LoadPNG_RW) LoadPNG_RW = library.Find("IMG_LoadPNG_RW");
+    decltype(&IMG_LoadJPG_RW) LoadJPG_RW = library.Find("IMG_LoadJPG_RW");
+    decltype(&IMG_SavePNG) SavePNG = library.Find("IMG_SavePNG");
+};
+
+const ImageCalls& Image() {
+    static const ImageCalls image;
+    return image;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -40,9 +55,11 @@ std::optional<Bitmap> DecodeImage(std::string_view bytes, int longestSide) {
     const auto png = PngSize(bytes);
     const auto claimed = png ? png : JpegSize(bytes);
     if (!claimed || std::max(claimed->x, claimed->y) > uint32_t(longestSide)) return std::nullopt;
+    const ImageCalls& image = Image();
+    if (!image.library.Complete()) return std::nullopt;
 
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface decoded(png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
+    Surface decoded(png ? image.LoadPNG_RW(source) : image.LoadJPG_RW(source), SDL_FreeSurface);
     SDL_RWclose(source);
     if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
         decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -63,7 +80,11 @@ void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
                               const_cast<Pixel*>(bitmap.pixels.data()), bitmap.size.x, bitmap.size.y, 32,
                               bitmap.size.x * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    const ImageCalls& image = Image();
+    if (!image.library.Complete()) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), image.library.Failure()));
+    }
+    if (!surface || image.SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
     }
 }

@@ -6,8 +6,33 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/platform/shared_library.h"
 
 namespace cardhall {
+
+// Loading the library, with the many that it depends on, takes milliseconds, so the thread that opens the
+// device does it, beside the start rather than in it.
+struct Mixer::Calls {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudio) OpenAudio = library.Find("Mix_OpenAudio");
+    decltype(&Mix_CloseAudio) CloseAudio = library.Find("Mix_CloseAudio");
+    decltype(&Mix_Quit) Quit = library.Find("Mix_Quit");
+    decltype(&Mix_LoadWAV) LoadWAV = library.Find("Mix_LoadWAV");
+    decltype(&Mix_FreeChunk) FreeChunk = library.Find("Mix_FreeChunk");
+    decltype(&Mix_AllocateChannels) AllocateChannels = library.Find("Mix_AllocateChannels");
+    decltype(&Mix_PlayChannel) PlayChannel = library.Find("Mix_PlayChannel");
+    decltype(&Mix_HaltChannel) HaltChannel = library.Find("Mix_HaltChannel");
+    decltype(&Mix_Pause) Pause = library.Find("Mix_Pause");
+    decltype(&Mix_Resume) Resume = library.Find("Mix_Resume");
+    decltype(&Mix_Volume) Volume = library.Find("Mix_Volume");
+    decltype(&Mix_LoadMUS) LoadMUS = library.Find("Mix_LoadMUS");
+    decltype(&Mix_FreeMusic) FreeMusic = library.Find("Mix_FreeMusic");
+    decltype(&Mix_PlayMusic) PlayMusic = library.Find("Mix_PlayMusic");
+    decltype(&Mix_PauseMusic) PauseMusic = library.Find("Mix_PauseMusic");
+    decltype(&Mix_ResumeMusic) ResumeMusic = library.Find("Mix_ResumeMusic");
+    decltype(&Mix_VolumeMusic) VolumeMusic = library.Find("Mix_VolumeMusic");
+};
+
 namespace {
 
 constexpr int kSampleRate = 22050;
@@ -28,27 +53,27 @@ public:
         Stop();
         if (!_mixer.Open()) return;
         if (_loop) {
-            _stream = Mix_LoadMUS(clip.c_str());
+            _stream = Mix().LoadMUS(clip.c_str());
             ApplyVolume();
-            if (_stream) Mix_PlayMusic(_stream, -1);
+            if (_stream) Mix().PlayMusic(_stream, -1);
         } else if (Mix_Chunk* decoded = _mixer.Decoded(clip)) {
-            Mix_AllocateChannels(_mixer._channels);
+            Mix().AllocateChannels(_mixer._channels);
             _onChannel = true;
             ApplyVolume();
-            Mix_PlayChannel(_channel, decoded, 0);
+            Mix().PlayChannel(_channel, decoded, 0);
         }
     }
 
     void Stop() override {
-        if (_stream) Mix_FreeMusic(_stream);
-        if (_onChannel) Mix_HaltChannel(_channel);
+        if (_stream) Mix().FreeMusic(_stream);
+        if (_onChannel) Mix().HaltChannel(_channel);
         _stream = nullptr;
         _onChannel = false;
     }
 
     void SetPaused(bool paused) override {
-        if (_stream) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-        if (_onChannel) paused ? Mix_Pause(_channel) : Mix_Resume(_channel);
+        if (_stream) paused ? Mix().PauseMusic() : Mix().ResumeMusic();
+        if (_onChannel) paused ? Mix().Pause(_channel) : Mix().Resume(_channel);
     }
 
     void SetLoop(bool loop) override { _loop = loop; }
@@ -59,9 +84,12 @@ public:
     }
 
 private:
+    // Only once the device is open, which it cannot be without the library.
+    const Calls& Mix() const { return *_mixer._mix; }
+
     void ApplyVolume() {
-        if (_stream) Mix_VolumeMusic(_volume);
-        if (_onChannel) Mix_Volume(_channel, _volume);
+        if (_stream) Mix().VolumeMusic(_volume);
+        if (_onChannel) Mix().Volume(_channel, _volume);
     }
 
     Mixer& _mixer;
@@ -75,23 +103,29 @@ private:
 Mixer::Mixer(bool audible) : _device(audible ? Device::Opening : Device::Absent) {
     if (!audible) return;
     // A thread of SDL's own, which lets go of what SDL keeps for a thread as it ends. SDL keeps its errors a
-    // thread too, so the reason goes back with the answer.
-    const auto open = [](void* failure) {
-        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
-            *static_cast<std::string*>(failure) = Mix_GetError();
+    // thread too, so the reason goes back with the answer. The mixer is not touched until the thread is done.
+    const auto open = [](void* opening) {
+        auto& mixer = *static_cast<Mixer*>(opening);
+        static const Calls mix;
+        if (!mix.library.Complete()) {
+            mixer._failure = mix.library.Failure();
+        } else if (mix.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
+            mixer._failure = Mix_GetError();
+        } else {
+            mixer._mix = &mix;
         }
         return 0;
     };
-    _opening = SDL_CreateThread(open, "sound device", &_failure);
+    _opening = SDL_CreateThread(open, "sound device", this);
     if (!_opening) _failure = SDL_GetError();
 }
 
 Mixer::~Mixer() {
     Settle();
     if (_device != Device::Open) return;
-    for (const auto& [file, clip] : _clips) Mix_FreeChunk(clip);
-    Mix_CloseAudio();
-    Mix_Quit();
+    for (const auto& [file, clip] : _clips) _mix->FreeChunk(clip);
+    _mix->CloseAudio();
+    _mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -116,7 +150,7 @@ std::string Mixer::Settle() {
 
 Mix_Chunk* Mixer::Decoded(const std::filesystem::path& clip) {
     const auto [entry, isNew] = _clips.try_emplace(clip);
-    if (isNew) entry->second = Mix_LoadWAV(clip.c_str());
+    if (isNew) entry->second = _mix->LoadWAV(clip.c_str());
     return entry->second;
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     class Source;
+    struct Calls;
     enum class Device { Opening, Open, Absent };
 
     bool Open();
@@ -37,6 +38,8 @@ private:
     SDL_Thread* _opening = nullptr;
     // Why the device did not open, or empty.
     std::string _failure;
+    // Set once the device is open.
+    const Calls* _mix = nullptr;
     int _channels = 0;
     std::map<std::filesystem::path, Mix_Chunk*> _clips;
 };

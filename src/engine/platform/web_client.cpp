@@ -2,30 +2,72 @@
 
 #include <curl/curl.h>
 
+#include "engine/platform/shared_library.h"
+
 namespace cardhall {
+
+// Loaded at the first transfer: linked, the library and the many under it would be loaded before the program
+// could so much as print its help.
+struct WebClient::Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_global_init) global_init = library.Find("curl_global_init");
+    decltype(&curl_global_cleanup) global_cleanup = library.Find("curl_global_cleanup");
+    decltype(&curl_multi_init) multi_init = library.Find("curl_multi_init");
+    decltype(&curl_multi_cleanup) multi_cleanup = library.Find("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multi_add_handle = library.Find("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multi_remove_handle = library.Find("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multi_perform = library.Find("curl_multi_perform");
+    decltype(&curl_multi_info_read) multi_info_read = library.Find("curl_multi_info_read");
+    decltype(&curl_multi_poll) multi_poll = library.Find("curl_multi_poll");
+    decltype(&curl_easy_init) easy_init = library.Find("curl_easy_init");
+    decltype(&curl_easy_cleanup) easy_cleanup = library.Find("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easy_setopt = library.Find("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easy_getinfo = library.Find("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easy_strerror = library.Find("curl_easy_strerror");
+    decltype(&curl_slist_append) slist_append = library.Find("curl_slist_append");
+    decltype(&curl_slist_free_all) slist_free_all = library.Find("curl_slist_free_all");
+};
+
 namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr int kWaitSliceMs = 100;
 
+const WebClient::Curl& LoadedCurl() {
+    static const WebClient::Curl curl;
+    return curl;
+}
+
+// A transfer that could not start, already finished.
+class FailedTransfer final : public WebTransfer {
+public:
+    explicit FailedTransfer(std::string error) { _response.error = std::move(error); }
+
+    bool Done() const override { return true; }
+    const WebResponse& Response() const override { return _response; }
+
+private:
+    WebResponse _response;
+};
+
 class CurlTransfer final : public WebTransfer {
 public:
-    CurlTransfer(CURLM* transfers, WebRequest request)
-        : _transfers(transfers), _handle(curl_easy_init()), _request(std::move(request)) {
+    CurlTransfer(const WebClient::Curl& curl, CURLM* transfers, WebRequest request)
+        : _curl(curl), _transfers(transfers), _handle(curl.easy_init()), _request(std::move(request)) {
         if (!IsWebAddress(_request.url)) {
             Finish(CURLE_UNSUPPORTED_PROTOCOL);
             return;
         }
         SetLimits();
         SetRequest();
-        if (curl_multi_add_handle(_transfers, _handle) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+        if (_curl.multi_add_handle(_transfers, _handle) != CURLM_OK) Finish(CURLE_FAILED_INIT);
     }
 
     ~CurlTransfer() override {
-        curl_multi_remove_handle(_transfers, _handle);
-        curl_easy_cleanup(_handle);
-        curl_slist_free_all(_headers);
+        _curl.multi_remove_handle(_transfers, _handle);
+        _curl.easy_cleanup(_handle);
+        _curl.slist_free_all(_headers);
     }
 
     CurlTransfer(const CurlTransfer&) = delete;
@@ -36,12 +78,12 @@ public:
 
     void Finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+        _curl.easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
         if (result != CURLE_OK) {
             // Collect is the only writer, and refuses only what is too long.
             _response.error =
-                curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
+                _curl.easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
             _response.body.clear();
         }
         _done = true;
@@ -50,7 +92,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(_handle, option, value);
+        _curl.easy_setopt(_handle, option, value);
     }
 
     void SetLimits() {
@@ -83,7 +125,7 @@ private:
         }
 
         for (const std::string& header : _request.headers)
-            _headers = curl_slist_append(_headers, header.c_str());
+            _headers = _curl.slist_append(_headers, header.c_str());
         Set(CURLOPT_HTTPHEADER, _headers);
 
         if (const auto& signing = _request.signing) {
@@ -100,6 +142,7 @@ private:
         return count;
     }
 
+    const WebClient::Curl& _curl;
     CURLM* _transfers;
     CURL* _handle;
     curl_slist* _headers = nullptr;
@@ -110,37 +153,43 @@ private:
 
 }  // namespace
 
-WebClient::WebClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _transfers = curl_multi_init();
-}
+WebClient::WebClient() = default;
 
 WebClient::~WebClient() {
-    curl_multi_cleanup(_transfers);
-    curl_global_cleanup();
+    if (!_curl) return;
+    _curl->multi_cleanup(_transfers);
+    _curl->global_cleanup();
 }
 
 std::unique_ptr<WebTransfer> WebClient::Start(WebRequest request) {
-    auto transfer = std::make_unique<CurlTransfer>(_transfers, std::move(request));
+    if (!_curl) {
+        const Curl& curl = LoadedCurl();
+        if (!curl.library.Complete()) return std::make_unique<FailedTransfer>(curl.library.Failure());
+        curl.global_init(CURL_GLOBAL_DEFAULT);
+        _transfers = curl.multi_init();
+        _curl = &curl;
+    }
+    auto transfer = std::make_unique<CurlTransfer>(*_curl, _transfers, std::move(request));
     // Sent now, the answer can be there by the next frame.
     Poll();
     return transfer;
 }
 
 void WebClient::Poll() {
+    if (!_curl) return;
     int count = 0;
-    curl_multi_perform(_transfers, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_transfers, &count)) {
+    _curl->multi_perform(_transfers, &count);
+    while (const CURLMsg* message = _curl->multi_info_read(_transfers, &count)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        _curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<CurlTransfer*>(transfer)->Finish(message->data.result);
     }
 }
 
 void WebClient::WaitFor(const WebTransfer& transfer) {
     while (!transfer.Done()) {
-        curl_multi_poll(_transfers, nullptr, 0, kWaitSliceMs, nullptr);
+        _curl->multi_poll(_transfers, nullptr, 0, kWaitSliceMs, nullptr);
         Poll();
     }
 }

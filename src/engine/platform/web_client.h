@@ -18,8 +18,12 @@ public:
     void Poll();
     void WaitFor(const WebTransfer& transfer);
 
+    // The library's calls, once the first transfer has loaded it.
+    struct Curl;
+
 private:
-    void* _transfers;
+    const Curl* _curl = nullptr;
+    void* _transfers = nullptr;
 };
 
 }  // namespace cardhall
