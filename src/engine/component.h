@@ -59,6 +59,8 @@ protected:
     // Before the first frame or tick.
     virtual void OnStart() {}
     virtual void OnFrame() {}
+    // At the end of the frame, after its routines.
+    virtual void OnFrameEnd() {}
     // Fifty times a second of game time.
     virtual void OnTick() {}
     virtual void OnDisable() {}

@@ -71,6 +71,7 @@ void Stage::Frame() {
     for (; _nextTick <= times.game; _nextTick += kTickSeconds) RunComponents("OnTick", &Component::OnTick);
     RunComponents("OnFrame", &Component::OnFrame);
     _scheduler.Advance();
+    RunComponents("OnFrameEnd", &Component::OnFrameEnd);
     EndFrame();
     if (_frameNumber == 1) _earlyLog.Take();
 }

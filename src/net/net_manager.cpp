@@ -48,10 +48,15 @@ void NetManager::OnFrame() {
     if (_isNeedReconnect && _canConnect && Clock::Real() >= _reconnectAt) CheckCounnect();
 }
 
-void NetManager::Pump() {
+// What the frame's routines and timers asked for leaves with the frame, not with the next one.
+void NetManager::OnFrameEnd() {
+    if (_state == ConnectionState::Connected) Pump(false);
+}
+
+void NetManager::Pump(bool receive) {
     const std::shared_ptr<Client> client = _client;
     try {
-        if ((client->Receive() && client->Send()) || client != _client) return;
+        if (((!receive || client->Receive()) && client->Send()) || client != _client) return;
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
         OnConnectionLost();

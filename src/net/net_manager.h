@@ -67,11 +67,13 @@ private:
     static void Queue(Packet packet);
 
     void OnFrame() override;
+    void OnFrameEnd() override;
     void OnDestroy() override;
 
     std::shared_ptr<Client> NewClient();
     Routine Connect();
-    void Pump();
+    // Reads what has come, unless told not to, and sends what is queued.
+    void Pump(bool receive = true);
     void OnConnectionLost();
     void CheckCounnect();
     void AskToRetry();

@@ -90,6 +90,21 @@ TEST_F(Connection, AConnectGivesUpAtItsStep455) {
     EXPECT_TRUE(Sees("UIConnection"));
 }
 
+Routine AskAfterAFrame(Owner owner, int& answers) {
+    co_await NextFrame();
+    NetManager::SendPlatform(kStatistics, Awaited(owner, [&answers] { ++answers; }));
+}
+
+TEST_F(Connection, ARequestLeavesWithTheFrameThatMadeIt) {
+    // The routine asks in the first frame, after the frame has read and sent; the server answers in the next.
+    int answers = 0;
+    const Task asking = Start(&owner, AskAfterAFrame(&owner, answers));
+    StepFrame();
+    EXPECT_EQ(answers, 0);
+    StepFrame();
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(Connection, TheSpinnerEndsWithItsRequestWhateverBecomesOfIt) {
     int answers = 0;
     const auto ask = [&](Owner asker) {
