@@ -100,6 +100,35 @@ TEST_F(SystemPlatformTest, SendingToAPeerThatIsGoneOrDeafFailsWithoutSignalOrWai
     }
 }
 
+TEST_F(SystemPlatformTest, ARestEndsWhenAConnectionOrATransferHasSomethingToDo) {
+    const double began = platform.Now();
+    EXPECT_FALSE(platform.Rest(0.05));
+    EXPECT_GE(platform.Now() - began, 0.05);
+
+    const auto socket = platform.Connect("127.0.0.1", peer.port);
+    ASSERT_TRUE(Eventually([&] { return socket->Status() == State::Open; }));
+    EXPECT_FALSE(platform.Rest(0.01)) << "nothing has come yet";
+    auto served = std::async(std::launch::async, [&] { return peer.Serve("", "bye"); });
+    EXPECT_TRUE(platform.Rest(10));
+    served.get();
+
+    // A connection that has ended is no longer watched.
+    std::array<uint8_t, 8> buffer{};
+    EXPECT_TRUE(
+        Eventually([&] { return socket->Receive(buffer) == 0 && socket->Status() == State::Closed; }));
+    EXPECT_FALSE(platform.Rest(0.01));
+
+    served =
+        std::async(std::launch::async, [&] { return peer.Serve("\r\n\r\n", "HTTP/1.0 200 OK\r\n\r\nhi"); });
+    const auto transfer = platform.Fetch({.url = peer.Url()});
+    for (int rests = 0; !transfer->Done() && rests < 100; ++rests) {
+        ASSERT_TRUE(platform.Rest(10));
+        platform.Poll();
+    }
+    EXPECT_EQ(transfer->Response().body, "hi");
+    served.get();
+}
+
 TEST_F(SystemPlatformTest, NamesAndClosedPortsFailToConnect) {
     EXPECT_EQ(platform.Connect("localhost", peer.port)->Status(), State::Failed);
     const uint16_t closedPort = Peer().port;

@@ -1,8 +1,16 @@
 #include "engine/platform/platform.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/log.h"
 
 namespace cardhall {
+
+bool Platform::Rest(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return false;
+}
 
 std::string Platform::CallHost(const std::string& method, const std::string& argument) {
     // A copy, since the method may withdraw itself.

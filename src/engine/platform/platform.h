@@ -27,6 +27,9 @@ public:
     virtual uint32_t RandomSeed() = 0;
     // Moves transfers along; called once a frame.
     virtual void Poll() = 0;
+    // Waits this long, or less where meanwhile a connection has something to read or a transfer something to
+    // do; gives whether one had.
+    virtual bool Rest(double seconds);
 
     // Never null. A host that is no IP literal gives a socket that has failed.
     virtual std::unique_ptr<Socket> Connect(const std::string& host, uint16_t port) = 0;

@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 
 #include <random>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/platform/files.h"
@@ -49,8 +50,15 @@ uint32_t SystemPlatform::RandomSeed() {
     return std::random_device()();
 }
 
+bool SystemPlatform::Rest(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + FractionalSeconds(seconds);
+    if (_web.Rest(*_connections, static_cast<int>(seconds * 1000))) return true;
+    std::this_thread::sleep_until(end);
+    return false;
+}
+
 std::unique_ptr<Socket> SystemPlatform::Connect(const std::string& host, uint16_t port) {
-    return ConnectTcp(host, port);
+    return ConnectTcp(host, port, _connections);
 }
 
 std::unique_ptr<WebTransfer> SystemPlatform::Fetch(WebRequest request) {

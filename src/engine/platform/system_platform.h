@@ -4,6 +4,7 @@
 
 #include "engine/platform/mixer.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/tcp_socket.h"
 #include "engine/platform/web_client.h"
 
 namespace cardhall {
@@ -18,6 +19,7 @@ public:
     double WallClock() override;
     uint32_t RandomSeed() override;
     void Poll() override { _web.Poll(); }
+    bool Rest(double seconds) override;
 
     std::unique_ptr<Socket> Connect(const std::string& host, uint16_t port) override;
     std::unique_ptr<WebTransfer> Fetch(WebRequest request) override;
@@ -37,6 +39,7 @@ private:
     std::filesystem::path _dataDir;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::string _deviceId;
+    OpenDescriptors _connections = std::make_shared<std::set<int>>();
     WebClient _web;
     Mixer _mixer;
 };

@@ -24,16 +24,18 @@ bool WouldWait() {
 
 class TcpSocket final : public Socket {
 public:
-    explicit TcpSocket(const addrinfo& address)
-        : _descriptor(socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP)) {
+    TcpSocket(const addrinfo& address, OpenDescriptors open)
+        : _descriptor(socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP)),
+          _open(std::move(open)) {
         const int on = 1;
         setsockopt(_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         if (connect(_descriptor, address.ai_addr, address.ai_addrlen) != 0 && errno != EINPROGRESS) {
-            _state = State::Failed;
+            SetState(State::Failed);
         }
     }
 
     ~TcpSocket() override {
+        SetState(State::Closed);
         if (_descriptor >= 0) close(_descriptor);
     }
 
@@ -52,9 +54,9 @@ public:
         if (count > 0) return static_cast<size_t>(count);
 
         if (count == 0) {
-            _state = State::Closed;
+            SetState(State::Closed);
         } else if (!WouldWait()) {
-            _state = State::Failed;
+            SetState(State::Failed);
         }
         return 0;
     }
@@ -63,11 +65,17 @@ public:
         if (Status() != State::Open) return false;
         _backlog.insert(_backlog.end(), bytes.begin(), bytes.end());
         Flush();
-        if (_backlog.size() > kMaxBacklog) _state = State::Failed;
+        if (_backlog.size() > kMaxBacklog) SetState(State::Failed);
         return _state == State::Open;
     }
 
 private:
+    void SetState(State state) {
+        _state = state;
+        if (!_open) return;
+        state == State::Open ? (void)_open->insert(_descriptor) : (void)_open->erase(_descriptor);
+    }
+
     void FinishConnecting() {
         pollfd watched{.fd = _descriptor, .events = POLLOUT};
         if (poll(&watched, 1, 0) <= 0) return;
@@ -76,7 +84,7 @@ private:
         socklen_t size = sizeof error;
         const bool connected =
             getsockopt(_descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-        _state = connected ? State::Open : State::Failed;
+        SetState(connected ? State::Open : State::Failed);
     }
 
     void Flush() {
@@ -85,11 +93,12 @@ private:
         if (count >= 0) {
             _backlog.erase(_backlog.begin(), _backlog.begin() + count);
         } else if (!WouldWait()) {
-            _state = State::Failed;
+            SetState(State::Failed);
         }
     }
 
     int _descriptor;
+    OpenDescriptors _open;
     State _state = State::Connecting;
     // What Send has taken and the system has not yet.
     std::vector<uint8_t> _backlog;
@@ -102,7 +111,7 @@ bool IsIpLiteral(const std::string& host) {
     return inet_pton(AF_INET, host.c_str(), &parsed) == 1 || inet_pton(AF_INET6, host.c_str(), &parsed) == 1;
 }
 
-std::unique_ptr<Socket> ConnectTcp(const std::string& host, uint16_t port) {
+std::unique_ptr<Socket> ConnectTcp(const std::string& host, uint16_t port, OpenDescriptors open) {
     const addrinfo hints{.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
     if (!IsIpLiteral(host) || getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
@@ -110,7 +119,7 @@ std::unique_ptr<Socket> ConnectTcp(const std::string& host, uint16_t port) {
         return std::make_unique<RefusedSocket>();
     }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);
-    return std::make_unique<TcpSocket>(*address);
+    return std::make_unique<TcpSocket>(*address, std::move(open));
 }
 
 }  // namespace cardhall

@@ -1,6 +1,7 @@
 #include "engine/platform/web_client.h"
 
 #include <curl/curl.h>
+#include <poll.h>
 
 #include "engine/platform/shared_library.h"
 
@@ -185,6 +186,21 @@ void WebClient::Poll() {
         _curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<CurlTransfer*>(transfer)->Finish(message->data.result);
     }
+}
+
+bool WebClient::Rest(const std::set<int>& descriptors, int milliseconds) {
+    if (!_curl) {
+        std::vector<pollfd> watched;
+        for (const int descriptor : descriptors) watched.push_back({.fd = descriptor, .events = POLLIN});
+        return poll(watched.data(), watched.size(), milliseconds) > 0;
+    }
+    std::vector<curl_waitfd> watched;
+    for (const int descriptor : descriptors)
+        watched.push_back({.fd = descriptor, .events = CURL_WAIT_POLLIN});
+    int ready = 0;
+    _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()), milliseconds,
+                      &ready);
+    return ready > 0;
 }
 
 void WebClient::WaitFor(const WebTransfer& transfer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "engine/platform/web.h"
 
@@ -17,6 +18,9 @@ public:
     std::unique_ptr<WebTransfer> Start(WebRequest request);
     void Poll();
     void WaitFor(const WebTransfer& transfer);
+    // Waits this long, or less where a transfer has something to do or one of these descriptors something to
+    // read; gives whether one had.
+    bool Rest(const std::set<int>& descriptors, int milliseconds);
 
     // The library's calls, once the first transfer has loaded it.
     struct Curl;

@@ -523,6 +523,9 @@ void Window::Draw(const DrawList& list, SDL_Texture* into) {
 }
 
 void Window::Show(Stage& stage, const std::function<bool()>& isDone) {
+    // What comes from the network is taken as it comes, in a frame between two, though in one at most: a
+    // connection that stays readable must not keep the loop from resting.
+    bool early = false;
     for (double due = 0;;) {
         PumpEvents(stage);
         stage.Frame();
@@ -530,8 +533,13 @@ void Window::Show(Stage& stage, const std::function<bool()>& isDone) {
         if (stage.IsQuitting() || (isDone && isDone())) return;
 
         const double now = stage.platform().Now();
-        due = std::max(due + Stage::kFrameSeconds, now - kMostSecondsMadeUp);
-        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(due - now, kShortestRest)));
+        if (!early) due = std::max(due + Stage::kFrameSeconds, now - kMostSecondsMadeUp);
+        const double rest = std::max(due - now, kShortestRest);
+        if (std::exchange(early, false)) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        } else {
+            early = stage.platform().Rest(rest);
+        }
     }
 }
 
