@@ -4,7 +4,10 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+#include <fcntl.h>
 #include <hb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
@@ -48,6 +51,46 @@ Library& Fonts() {
     return library;
 }
 
+// FreeType reads a font file through this a piece at a time, where by itself it would map the whole file: of
+// a large font of which a few glyphs are drawn, nearly all of the file came into the process's memory.
+unsigned long ReadPiece(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    // A count of 0 asks only whether the offset can be reached, and takes 0 for yes.
+    if (count == 0) return offset > stream->size ? 1 : 0;
+    const int descriptor = static_cast<int>(stream->descriptor.value);
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t read =
+            pread(descriptor, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (read <= 0) break;
+        done += static_cast<unsigned long>(read);
+    }
+    return done;
+}
+
+void ClosePieces(FT_Stream stream) {
+    close(static_cast<int>(stream->descriptor.value));
+    delete stream;
+}
+
+FT_Error OpenFace(const std::filesystem::path& file, FT_Face* face) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        return FT_Err_Cannot_Open_Resource;
+    }
+    // FreeType closes the stream with the face, or at once if the face cannot be opened.
+    auto* stream = new FT_StreamRec{};
+    stream->size = static_cast<unsigned long>(status.st_size);
+    stream->descriptor.value = descriptor;
+    stream->read = ReadPiece;
+    stream->close = ClosePieces;
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = stream;
+    return FT_Open_Face(Fonts().freeType, &arguments, 0, face);
+}
+
 }  // namespace
 
 Font::Font(std::string path, uint32_t number) : _path(std::move(path)), _number(number) {}
@@ -69,7 +112,7 @@ const Font& Font::Default() {
 }
 
 FT_Face Font::Face() const {
-    if (!_face && FT_New_Face(Fonts().freeType, (AssetRoot() / (_path + ".ttf")).c_str(), 0, &_face) != 0) {
+    if (!_face && OpenFace(AssetRoot() / (_path + ".ttf"), &_face) != 0) {
         throw std::runtime_error("cannot read the font " + _path);
     }
     return _face;
