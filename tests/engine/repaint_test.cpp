@@ -197,6 +197,9 @@ void ResetPeak() {
 // A panel that closes lets go of its large pictures, and the next one to open makes its own. The old ones
 // must be gone by then, or the two panels' pictures are held together for a moment.
 TEST_F(Repainting, LetsGoOfOldPicturesBeforeMakingNewOnes) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so the peak cannot show it let go of";
+#endif
     const Ref<Node> scene = Load(R"(<Node size="1280 720"/>)");
     scene->AddChild<Slate>().SetSize({1280, 720});
     Node& panels = scene->AddChild<Node>();
