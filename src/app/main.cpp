@@ -1,7 +1,5 @@
-#include "app/hall.h"
+#include "app/launch.h"
 #include "engine/log.h"
-#include "engine/platform/system_platform.h"
-#include "engine/platform/window.h"
 
 namespace cardhall {
 namespace {
@@ -12,12 +10,8 @@ void Play(const Settings& settings) {
             fmt::print(stderr, "{} {}\n", entry.message, entry.trace);
         }
     });
-    // The window first: the platform begins to open the sound device as it is made, and SDL must not start
-    // its video and its sound at once.
-    Window window("Card Hall", {settings.width, settings.height}, Window::Kind::OnScreen);
-    SystemPlatform platform(settings.dataDir.empty() ? DefaultDataDir() : settings.dataDir);
-    Hall hall(platform, settings);
-    window.Show(hall.stage());
+    Launch launch(settings, Window::Kind::OnScreen);
+    launch.window().Show(launch.hall().stage());
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace cardhall {
 namespace {
 
-// Where the network keeps the platform's rest short, the window still paces its frames: a frame may come
-// between two, but one at most.
+// Where the network keeps the platform's rest short, the window still paces its frames: they may come between
+// two ticks, but a few milliseconds apart at the least.
 class RestlessPlatform final : public Platform {
 public:
     double Now() override { return _real.Now(); }
@@ -38,15 +38,15 @@ private:
     SystemPlatform _real{_folder.Path(), false};
 };
 
-TEST(FrameLoop, AConnectionThatStaysReadableLeavesOneFrameBetweenTwoAtMost) {
+TEST(FrameLoop, ANetworkThatKeepsWakingTheRestLeavesFramesAFewMillisecondsApart) {
     // Never closed: closing unloads the renderer's libraries, and what they hold would then count as leaked.
     static Window& window = *new Window("", {320, 180}, Window::Kind::OffScreen);
     RestlessPlatform platform;
     Stage stage(platform);
     const double seconds = 0.5, began = platform.Now();
     window.Show(stage, [&] { return platform.Now() - began >= seconds; });
-    EXPECT_LE(stage.FrameNumber(), 2 * seconds / Stage::kFrameSeconds + 4);
-    EXPECT_GE(stage.FrameNumber(), seconds / Stage::kFrameSeconds / 2);
+    EXPECT_LE(stage.FrameNumber(), seconds / 0.004 + 2);
+    EXPECT_GE(stage.FrameNumber(), seconds / Stage::kFrameSeconds);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/system_platform.h"
 
+#include <SDL.h>
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
@@ -111,6 +112,7 @@ TEST_F(SystemPlatformTest, ARestEndsWhenAConnectionOrATransferHasSomethingToDo) 
     auto served = std::async(std::launch::async, [&] { return peer.Serve("", "bye"); });
     EXPECT_TRUE(platform.Rest(10));
     served.get();
+    EXPECT_FALSE(platform.Rest(0.01)) << "woken again by what nobody has read";
 
     // A connection that has ended is no longer watched.
     std::array<uint8_t, 8> buffer{};
@@ -127,6 +129,23 @@ TEST_F(SystemPlatformTest, ARestEndsWhenAConnectionOrATransferHasSomethingToDo) 
     }
     EXPECT_EQ(transfer->Response().body, "hi");
     served.get();
+}
+
+// Made while a window opens on another thread, the platform keeps the screen saver alone until told that the
+// window is open, and then does what it was asked last.
+TEST(SystemPlatformOpening, KeepsTheScreenAwakeOnlyOnceTheWindowIsOpen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_EnableScreenSaver();
+    TempDir folder;
+    SystemPlatform platform(folder.Path(), false, false);
+    platform.KeepScreenAwake(false);
+    platform.KeepScreenAwake(true);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    platform.WindowOpened();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    platform.KeepScreenAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 TEST_F(SystemPlatformTest, NamesAndClosedPortsFailToConnect) {

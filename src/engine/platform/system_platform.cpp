@@ -30,8 +30,8 @@ std::string NewDeviceId() {
 
 }  // namespace
 
-SystemPlatform::SystemPlatform(std::filesystem::path dataDir, bool audible)
-    : _dataDir(std::move(dataDir)), _mixer(audible) {
+SystemPlatform::SystemPlatform(std::filesystem::path dataDir, bool audible, bool windowOpen)
+    : _dataDir(std::move(dataDir)), _windowOpen(windowOpen), _mixer(audible) {
     std::error_code ignored;
     if (std::filesystem::create_directories(_dataDir, ignored)) {
         std::filesystem::permissions(_dataDir, std::filesystem::perms::owner_all, ignored);
@@ -76,7 +76,13 @@ bool SystemPlatform::OpenUrl(const std::string& url) {
 }
 
 void SystemPlatform::KeepScreenAwake(bool awake) {
-    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    _screenAwake = awake;
+    if (_windowOpen) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void SystemPlatform::WindowOpened() {
+    _windowOpen = true;
+    if (_screenAwake) KeepScreenAwake(*_screenAwake);
 }
 
 std::string SystemPlatform::DeviceId() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/platform/mixer.h"
 #include "engine/platform/platform.h"
@@ -12,8 +13,10 @@ namespace cardhall {
 // The real machine: its clocks, network, speakers and browser.
 class SystemPlatform final : public Platform {
 public:
-    // The data folder is created, for its user only, when it is missing.
-    explicit SystemPlatform(std::filesystem::path dataDir, bool audible = true);
+    // The data folder is created, for its user only, when it is missing. One made while a window opens on
+    // another thread keeps what it would ask of the window until told that it is open.
+    explicit SystemPlatform(std::filesystem::path dataDir, bool audible = true, bool windowOpen = true);
+    void WindowOpened();
 
     double Now() override;
     double WallClock() override;
@@ -39,6 +42,8 @@ private:
     std::filesystem::path _dataDir;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::string _deviceId;
+    bool _windowOpen;
+    std::optional<bool> _screenAwake;
     OpenDescriptors _connections = std::make_shared<std::set<int>>();
     WebClient _web;
     Mixer _mixer;

@@ -51,11 +51,16 @@ public:
     size_t Receive(std::span<uint8_t> buffer) override {
         if (Status() != State::Open || buffer.empty()) return 0;
         const ssize_t count = recv(_descriptor, buffer.data(), buffer.size(), 0);
-        if (count > 0) return static_cast<size_t>(count);
-
+        if (count > 0) {
+            // Less than was asked for: all that had come.
+            if (static_cast<size_t>(count) < buffer.size()) CaughtUp();
+            return static_cast<size_t>(count);
+        }
         if (count == 0) {
             SetState(State::Closed);
-        } else if (!WouldWait()) {
+        } else if (WouldWait()) {
+            CaughtUp();
+        } else {
             SetState(State::Failed);
         }
         return 0;
@@ -74,6 +79,11 @@ private:
         _state = state;
         if (!_open) return;
         state == State::Open ? (void)_open->insert(_descriptor) : (void)_open->erase(_descriptor);
+    }
+
+    // What has come has all been read, so what comes next is worth waking for.
+    void CaughtUp() {
+        if (_open && _state == State::Open) _open->insert(_descriptor);
     }
 
     void FinishConnecting() {

@@ -11,12 +11,14 @@ namespace cardhall {
 // True for an IPv4 or IPv6 address written in numbers.
 bool IsIpLiteral(const std::string& host);
 
-// The descriptors of the connections that are open, for a wait to watch. Shared, so that the connections and
-// whoever waits may end in any order.
+// The descriptors of the open connections whose reader has read all that came, for a wait to watch. A wait
+// that something on one of them ends takes it out, until its reader has caught up again: a connection that
+// nobody reads does not keep waking the waits. Shared, so that the connections and whoever waits may end in
+// any order.
 using OpenDescriptors = std::shared_ptr<std::set<int>>;
 
-// Starts a real connection. Names are never looked up, since that could hold up the frame. While it is open,
-// its descriptor is among those given.
+// Starts a real connection. Names are never looked up, since that could hold up the frame. While it is open
+// and read up to date, its descriptor is among those given.
 std::unique_ptr<Socket> ConnectTcp(const std::string& host, uint16_t port, OpenDescriptors open = {});
 
 }  // namespace cardhall

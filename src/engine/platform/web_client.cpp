@@ -188,18 +188,25 @@ void WebClient::Poll() {
     }
 }
 
-bool WebClient::Rest(const std::set<int>& descriptors, int milliseconds) {
+bool WebClient::Rest(std::set<int>& descriptors, int milliseconds) {
+    int ready = 0;
     if (!_curl) {
         std::vector<pollfd> watched;
         for (const int descriptor : descriptors) watched.push_back({.fd = descriptor, .events = POLLIN});
-        return poll(watched.data(), watched.size(), milliseconds) > 0;
+        ready = poll(watched.data(), watched.size(), milliseconds);
+        for (const pollfd& one : watched) {
+            if (one.revents != 0) descriptors.erase(one.fd);
+        }
+        return ready > 0;
     }
     std::vector<curl_waitfd> watched;
     for (const int descriptor : descriptors)
         watched.push_back({.fd = descriptor, .events = CURL_WAIT_POLLIN});
-    int ready = 0;
     _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()), milliseconds,
                       &ready);
+    for (const curl_waitfd& one : watched) {
+        if (one.revents != 0) descriptors.erase(one.fd);
+    }
     return ready > 0;
 }
 

@@ -19,8 +19,8 @@ public:
     void Poll();
     void WaitFor(const WebTransfer& transfer);
     // Waits this long, or less where a transfer has something to do or one of these descriptors something to
-    // read; gives whether one had.
-    bool Rest(const std::set<int>& descriptors, int milliseconds);
+    // read; gives whether one had. The descriptors that had are taken out.
+    bool Rest(std::set<int>& descriptors, int milliseconds);
 
     // The library's calls, once the first transfer has loaded it.
     struct Curl;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/frame_pacer.h"
 #include "engine/render/painter.h"
 #include "engine/services.h"
 #include "engine/stage.h"
@@ -25,8 +26,6 @@ const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
 
 // The frames lost to a stall, such as opening the window, are made up for in quick succession, because
 // logging in and playing out pushes go a step a frame. The rest between them lets a reply arrive.
-constexpr double kMostSecondsMadeUp = 0.15;
-constexpr double kShortestRest = 0.001;
 
 // The software renderer spreads every frame over one raster thread a core unless told otherwise. A frame
 // repaints a few rectangles, and two threads paint the large ones, as a wheel that spins, in a frame's time
@@ -164,7 +163,8 @@ void HandleWindowEvent(uint8_t kind, Stage& stage) {
 
 }  // namespace
 
-Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
+Window::Window(const std::string& title, glm::ivec2 size, Kind kind,
+               const std::function<void()>& videoStarted) {
     if (kind == Kind::OffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -181,6 +181,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind) {
         std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         throw std::runtime_error("cannot open a window: there is no display");
     }
+    if (videoStarted) videoStarted();
 
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -523,23 +524,14 @@ void Window::Draw(const DrawList& list, SDL_Texture* into) {
 }
 
 void Window::Show(Stage& stage, const std::function<bool()>& isDone) {
-    // What comes from the network is taken as it comes, in a frame between two, though in one at most: a
-    // connection that stays readable must not keep the loop from resting.
-    bool early = false;
-    for (double due = 0;;) {
+    FramePacer pacer(stage.platform());
+    for (;;) {
+        pacer.Begin();
         PumpEvents(stage);
         stage.Frame();
         if (!stage.IsPaused() && stage.TakeRedraw()) Present(stage);
         if (stage.IsQuitting() || (isDone && isDone())) return;
-
-        const double now = stage.platform().Now();
-        if (!early) due = std::max(due + Stage::kFrameSeconds, now - kMostSecondsMadeUp);
-        const double rest = std::max(due - now, kShortestRest);
-        if (std::exchange(early, false)) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
-        } else {
-            early = stage.platform().Rest(rest);
-        }
+        pacer.Rest();
     }
 }
 

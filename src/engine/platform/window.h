@@ -22,8 +22,10 @@ class Window {
 public:
     enum class Kind { OnScreen, OffScreen };
 
-    // Throws if no window can be opened.
-    Window(const std::string& title, glm::ivec2 size, Kind kind);
+    // Throws if no window can be opened. `videoStarted` is called as soon as SDL's video runs, before the
+    // window is made: from then on other threads may use the rest of SDL.
+    Window(const std::string& title, glm::ivec2 size, Kind kind,
+           const std::function<void()>& videoStarted = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

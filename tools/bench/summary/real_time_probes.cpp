@@ -1,7 +1,5 @@
-#include "app/hall.h"
+#include "app/launch.h"
 #include "engine/clock.h"
-#include "engine/platform/system_platform.h"
-#include "engine/platform/window.h"
 #include "tools/bench/summary/gauges.h"
 #include "tools/bench/summary/probes.h"
 #include "ui/ui_manager.h"
@@ -13,27 +11,23 @@ constexpr double kPatience = 10;
 constexpr double kSettlingSeconds = 1;
 constexpr double kIdleSeconds = 5;
 
-// The client as its main function puts it together, but off screen.
+// The client as its main function starts it, but off screen.
 struct RealClient {
-    explicit RealClient(const Settings& settings)
-        : window("", {settings.width, settings.height}, Window::Kind::OffScreen),
-          platform(settings.dataDir),
-          hall(platform, settings) {}
+    explicit RealClient(const Settings& settings) : launch(settings, Window::Kind::OffScreen) {}
 
     void PlayUntilLobby() {
-        window.Show(hall.stage(), [] {
+        launch.window().Show(launch.hall().stage(), [] {
             if (Clock::Real() > kPatience) throw std::runtime_error("the lobby did not come");
             return UIManager::Instance().GetPanel(UIManager::UIMain) != nullptr;
         });
     }
 
     void PlayFor(double seconds) {
-        window.Show(hall.stage(), [end = Clock::Real() + seconds] { return Clock::Real() >= end; });
+        launch.window().Show(launch.hall().stage(),
+                             [end = Clock::Real() + seconds] { return Clock::Real() >= end; });
     }
 
-    Window window;
-    SystemPlatform platform;
-    Hall hall;
+    Launch launch;
 };
 
 }  // namespace
