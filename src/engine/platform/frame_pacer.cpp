@@ -9,7 +9,8 @@
 namespace cardhall {
 namespace {
 
-// After a long frame, the frames that follow may come quicker to make up for it, but only for so long.
+// The frames lost to a stall, such as opening the window, are made up for in quick succession, as a routine
+// that steps a frame at a time must not fall behind; but only for so long.
 constexpr double kMostSecondsMadeUp = 0.15;
 constexpr double kShortestRest = 0.001;
 constexpr double kSoonestAfterAFrame = 0.004;

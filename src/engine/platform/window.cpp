@@ -24,14 +24,12 @@ const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 
-// The frames lost to a stall, such as opening the window, are made up for in quick succession, because
-// logging in and playing out pushes go a step a frame. The rest between them lets a reply arrive.
-
-// The software renderer spreads every frame over one raster thread a core unless told otherwise. A frame
-// repaints a few rectangles, and two threads paint the large ones, as a wheel that spins, in a frame's time
-// for about the processor time that one takes; more cost more than they save. Whatever the player's
-// environment says stands.
-constexpr const char* kRasterThreads = "2";
+// The software renderer spreads every frame over one raster thread a core unless told otherwise. Most frames
+// repaint a few small rectangles, for which each thread added costs more than it saves; but a frame that
+// paints a whole screen, as the first of every screen does, takes two threads 20 to 30 ms. Four, or as many
+// as there are cores where there are fewer, paint it in about half that, for a tenth more of a core at the
+// busiest places. Whatever the player's environment says stands.
+constexpr unsigned kRasterThreads = 4;
 
 // Taking the picture under the changing pieces back costs about half of one layer drawn over an area. It is
 // kept where it holds at least this many, in this many areas at most.
@@ -174,7 +172,9 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind,
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // With EGL, the window's buffer can be asked to keep its picture.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    SDL_setenv("LP_NUM_THREADS", kRasterThreads, 0);
+    const unsigned cores = std::thread::hardware_concurrency();
+    SDL_setenv("LP_NUM_THREADS",
+               std::to_string(cores == 0 ? kRasterThreads : std::min(cores, kRasterThreads)).c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
     // With no display SDL falls back on a window that nobody can see.
     if (kind == Kind::OnScreen && !SDL_getenv("SDL_VIDEODRIVER") &&
