@@ -192,6 +192,7 @@ bool WebClient::Rest(std::set<int>& descriptors, int milliseconds) {
     int ready = 0;
     if (!_curl) {
         std::vector<pollfd> watched;
+        watched.reserve(descriptors.size());
         for (const int descriptor : descriptors) watched.push_back({.fd = descriptor, .events = POLLIN});
         ready = poll(watched.data(), watched.size(), milliseconds);
         for (const pollfd& one : watched) {
@@ -200,8 +201,10 @@ bool WebClient::Rest(std::set<int>& descriptors, int milliseconds) {
         return ready > 0;
     }
     std::vector<curl_waitfd> watched;
-    for (const int descriptor : descriptors)
+    watched.reserve(descriptors.size());
+    for (const int descriptor : descriptors) {
         watched.push_back({.fd = descriptor, .events = CURL_WAIT_POLLIN});
+    }
     _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()), milliseconds,
                       &ready);
     for (const curl_waitfd& one : watched) {
