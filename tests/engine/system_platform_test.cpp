@@ -148,6 +148,25 @@ TEST(SystemPlatformOpening, KeepsTheScreenAwakeOnlyOnceTheWindowIsOpen) {
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
+// Made while a window opens, the platform leaves the sound device closed until the window has shown its first
+// frame, and opens it at the next.
+TEST(SystemPlatformOpening, OpensTheSoundDeviceOnlyAfterTheWindowsFirstFrame) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir folder;
+    SystemPlatform platform(folder.Path(), true, false);
+    platform.Poll();
+    platform.WindowOpened();
+    platform.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    platform.Poll();
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !SDL_WasInit(SDL_INIT_AUDIO) && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::yield();
+    }
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST_F(SystemPlatformTest, NamesAndClosedPortsFailToConnect) {
     EXPECT_EQ(platform.Connect("localhost", peer.port)->Status(), State::Failed);
     const uint16_t closedPort = Peer().port;

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/platform/shared_library.h"
@@ -51,7 +53,13 @@ public:
 
     void Play(const std::filesystem::path& clip) override {
         Stop();
-        if (!_mixer.Open()) return;
+        if (!_mixer.Open()) {
+            if (_mixer.Opens()) {
+                _waiting = clip;
+                _mixer._waiting.insert(this);
+            }
+            return;
+        }
         if (_loop) {
             _stream = Mix().LoadMUS(clip.c_str());
             ApplyVolume();
@@ -69,9 +77,13 @@ public:
         if (_onChannel) Mix().HaltChannel(_channel);
         _stream = nullptr;
         _onChannel = false;
+        _waiting.reset();
+        _waitsPaused = false;
+        _mixer._waiting.erase(this);
     }
 
     void SetPaused(bool paused) override {
+        if (_waiting) _waitsPaused = paused;
         if (_stream) paused ? Mix().PauseMusic() : Mix().ResumeMusic();
         if (_onChannel) paused ? Mix().Pause(_channel) : Mix().Resume(_channel);
     }
@@ -81,6 +93,15 @@ public:
     void SetVolume(float volume) override {
         _volume = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
         ApplyVolume();
+    }
+
+    // The device is open now, or will never be.
+    void EndWaiting() {
+        const auto clip = std::exchange(_waiting, std::nullopt);
+        const bool paused = std::exchange(_waitsPaused, false);
+        if (!clip || !_mixer.Open()) return;
+        Play(*clip);
+        if (paused) SetPaused(true);
     }
 
 private:
@@ -98,10 +119,16 @@ private:
     bool _loop = false;
     bool _onChannel = false;
     Mix_Music* _stream = nullptr;
+    // Played before the device was open.
+    std::optional<std::filesystem::path> _waiting;
+    bool _waitsPaused = false;
 };
 
-Mixer::Mixer(bool audible) : _device(audible ? Device::Opening : Device::Absent) {
-    if (!audible) return;
+Mixer::Mixer(bool audible) : _device(audible ? Device::Closed : Device::Absent) {}
+
+void Mixer::Start() {
+    if (_device != Device::Closed) return;
+    _device = Device::Opening;
     // A thread of SDL's own, which lets go of what SDL keeps for a thread as it ends. SDL keeps its errors a
     // thread too, so the reason goes back with the answer. The mixer is not touched until the thread is done.
     const auto open = [](void* opening) {
@@ -114,10 +141,14 @@ Mixer::Mixer(bool audible) : _device(audible ? Device::Opening : Device::Absent)
         } else {
             mixer._mix = &mix;
         }
+        mixer._openingEnded = true;
         return 0;
     };
     _opening = SDL_CreateThread(open, "sound device", this);
-    if (!_opening) _failure = SDL_GetError();
+    if (!_opening) {
+        _failure = SDL_GetError();
+        _openingEnded = true;
+    }
 }
 
 Mixer::~Mixer() {
@@ -133,8 +164,14 @@ std::unique_ptr<AudioSource> Mixer::NewSource() {
     return std::make_unique<Source>(*this, _channels++);
 }
 
+void Mixer::Poll() {
+    if (_device != Device::Opening || !_openingEnded) return;
+    Open();
+    for (Source* source : std::exchange(_waiting, {})) source->EndWaiting();
+}
+
 bool Mixer::Open() {
-    if (_device == Device::Opening) {
+    if (_device == Device::Opening && _openingEnded) {
         if (const std::string failure = Settle(); !failure.empty()) Log::Info("no sound: {}", failure);
     }
     return _device == Device::Open;

@@ -36,6 +36,7 @@ SystemPlatform::SystemPlatform(std::filesystem::path dataDir, bool audible, bool
     if (std::filesystem::create_directories(_dataDir, ignored)) {
         std::filesystem::permissions(_dataDir, std::filesystem::perms::owner_all, ignored);
     }
+    if (_windowOpen) _mixer.Start();
 }
 
 double SystemPlatform::Now() {
@@ -48,6 +49,13 @@ double SystemPlatform::WallClock() {
 
 uint32_t SystemPlatform::RandomSeed() {
     return std::random_device()();
+}
+
+// The first frame after the window opened is the one that it shows first; the sound device opens at the next.
+void SystemPlatform::Poll() {
+    _web.Poll();
+    if (_windowOpen && _framesSinceWindowOpened < 2 && ++_framesSinceWindowOpened == 2) _mixer.Start();
+    _mixer.Poll();
 }
 
 bool SystemPlatform::Rest(double seconds) {

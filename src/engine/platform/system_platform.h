@@ -14,14 +14,16 @@ namespace cardhall {
 class SystemPlatform final : public Platform {
 public:
     // The data folder is created, for its user only, when it is missing. One made while a window opens on
-    // another thread keeps what it would ask of the window until told that it is open.
+    // another thread keeps what it would ask of the window until told that it is open, and opens the sound
+    // device only once the window has shown a frame: loading the sound library holds the loader's lock, which
+    // the window needs as it opens and first draws.
     explicit SystemPlatform(std::filesystem::path dataDir, bool audible = true, bool windowOpen = true);
     void WindowOpened();
 
     double Now() override;
     double WallClock() override;
     uint32_t RandomSeed() override;
-    void Poll() override { _web.Poll(); }
+    void Poll() override;
     bool Rest(double seconds) override;
 
     std::unique_ptr<Socket> Connect(const std::string& host, uint16_t port) override;
@@ -43,6 +45,7 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::string _deviceId;
     bool _windowOpen;
+    int _framesSinceWindowOpened = 0;
     std::optional<bool> _screenAwake;
     OpenDescriptors _connections = std::make_shared<std::set<int>>();
     WebClient _web;
