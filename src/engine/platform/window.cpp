@@ -270,14 +270,20 @@ void Window::Upload(const DrawList& list) {
         if (entry.second.source.expired()) _spares.push_back(entry.second.texture);
         return entry.second.source.expired();
     });
+    bool makesTextures = false;
     for (const DrawList::Batch& batch : list.Batches()) {
         Uploaded& uploaded = _textures[batch.texture.get()];
-        if (!uploaded.texture) uploaded = {batch.texture, TakeSpare(batch.texture->Size())};
+        if (uploaded.texture) continue;
+        uploaded = {batch.texture, TakeSpare(batch.texture->Size())};
+        makesTextures = makesTextures || !uploaded.texture;
     }
     if (!_spares.empty()) {
         for (SDL_Texture* spare : std::exchange(_spares, {})) SDL_DestroyTexture(spare);
         LetGo();
     }
+    // The heap keeps what the screens before freed, and a texture, mapped apart, never takes it: that memory
+    // is handed back to the system before textures are made, or the two would add up.
+    if (makesTextures) malloc_trim(0);
     for (const DrawList::Batch& batch : list.Batches()) Upload(batch.texture);
 }
 
