@@ -101,7 +101,7 @@ TEST_F(SystemPlatformTest, SendingToAPeerThatIsGoneOrDeafFailsWithoutSignalOrWai
     }
 }
 
-TEST_F(SystemPlatformTest, ARestEndsWhenAConnectionOrATransferHasSomethingToDo) {
+TEST_F(SystemPlatformTest, ARestEndsWhenAConnectionHasSomethingToReadOrATransferEnds) {
     const double began = platform.Now();
     EXPECT_FALSE(platform.Rest(0.05));
     EXPECT_GE(platform.Now() - began, 0.05);
@@ -122,11 +122,11 @@ TEST_F(SystemPlatformTest, ARestEndsWhenAConnectionOrATransferHasSomethingToDo) 
 
     served =
         std::async(std::launch::async, [&] { return peer.Serve("\r\n\r\n", "HTTP/1.0 200 OK\r\n\r\nhi"); });
+    // Its connecting and sending are done within the rest, which ends as it does.
     const auto transfer = platform.Fetch({.url = peer.Url()});
-    for (int rests = 0; !transfer->Done() && rests < 100; ++rests) {
-        ASSERT_TRUE(platform.Rest(10));
-        platform.Poll();
-    }
+    EXPECT_TRUE(platform.Rest(10));
+    EXPECT_TRUE(transfer->Done());
+    ASSERT_TRUE(Eventually([&] { return transfer->Done(); }));
     EXPECT_EQ(transfer->Response().body, "hi");
     served.get();
 }

@@ -27,8 +27,8 @@ public:
     virtual uint32_t RandomSeed() = 0;
     // Moves transfers along; called once a frame.
     virtual void Poll() = 0;
-    // Waits this long, or less where meanwhile a connection has something to read or a transfer something to
-    // do; gives whether one had.
+    // Waits this long, or less where meanwhile a connection has something to read or a transfer ends; gives
+    // whether one did.
     virtual bool Rest(double seconds);
 
     // Never null. A host that is no IP literal gives a socket that has failed.

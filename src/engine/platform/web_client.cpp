@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/platform/shared_library.h"
 
 namespace cardhall {
@@ -177,15 +180,22 @@ std::unique_ptr<WebTransfer> WebClient::Start(WebRequest request) {
 }
 
 void WebClient::Poll() {
-    if (!_curl) return;
+    Perform();
+}
+
+bool WebClient::Perform() {
+    if (!_curl) return false;
     int count = 0;
     _curl->multi_perform(_transfers, &count);
+    bool finished = false;
     while (const CURLMsg* message = _curl->multi_info_read(_transfers, &count)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* transfer = nullptr;
         _curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<CurlTransfer*>(transfer)->Finish(message->data.result);
+        finished = true;
     }
+    return finished;
 }
 
 bool WebClient::Rest(std::set<int>& descriptors, int milliseconds) {
@@ -205,12 +215,24 @@ bool WebClient::Rest(std::set<int>& descriptors, int milliseconds) {
     for (const int descriptor : descriptors) {
         watched.push_back({.fd = descriptor, .events = CURL_WAIT_POLLIN});
     }
-    _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()), milliseconds,
-                      &ready);
-    for (const curl_waitfd& one : watched) {
-        if (one.revents != 0) descriptors.erase(one.fd);
+    // What a transfer does on its way, such as connecting and sending, is done here: only its end is worth a
+    // frame.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()),
+                          static_cast<int>(std::max<int64_t>(left.count(), 0)), nullptr);
+        bool fired = false;
+        for (curl_waitfd& one : watched) {
+            if (one.revents != 0) descriptors.erase(one.fd);
+            fired = fired || one.revents != 0;
+            one.revents = 0;
+        }
+        const bool ended = Perform();
+        if (fired || ended) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
     }
-    return ready > 0;
 }
 
 void WebClient::WaitFor(const WebTransfer& transfer) {

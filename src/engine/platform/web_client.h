@@ -18,14 +18,17 @@ public:
     std::unique_ptr<WebTransfer> Start(WebRequest request);
     void Poll();
     void WaitFor(const WebTransfer& transfer);
-    // Waits this long, or less where a transfer has something to do or one of these descriptors something to
-    // read; gives whether one had. The descriptors that had are taken out.
+    // Waits this long, or less where a transfer ends or one of these descriptors has something to read; gives
+    // whether one did. The descriptors that had are taken out.
     bool Rest(std::set<int>& descriptors, int milliseconds);
 
     // The library's calls, once the first transfer has loaded it.
     struct Curl;
 
 private:
+    // Moves the transfers along, and gives whether one ended.
+    bool Perform();
+
     const Curl* _curl = nullptr;
     void* _transfers = nullptr;
 };
