@@ -218,11 +218,9 @@ bool WebClient::Rest(std::set<int>& descriptors, int milliseconds) {
     // What a transfer does on its way, such as connecting and sending, is done here: only its end is worth a
     // frame.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()),
-                          static_cast<int>(std::max<int64_t>(left.count(), 0)), nullptr);
+    int wait = milliseconds;
+    do {
+        _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()), wait, nullptr);
         bool fired = false;
         for (curl_waitfd& one : watched) {
             if (one.revents != 0) descriptors.erase(one.fd);
@@ -231,8 +229,11 @@ bool WebClient::Rest(std::set<int>& descriptors, int milliseconds) {
         }
         const bool ended = Perform();
         if (fired || ended) return true;
-        if (std::chrono::steady_clock::now() >= end) return false;
-    }
+        wait = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                .count());
+    } while (wait > 0);
+    return false;
 }
 
 void WebClient::WaitFor(const WebTransfer& transfer) {
