@@ -4,7 +4,6 @@
 #include <sys/utsname.h>
 
 #include <random>
-#include <thread>
 
 #include "engine/log.h"
 #include "engine/platform/files.h"
@@ -59,10 +58,9 @@ void SystemPlatform::Poll() {
 }
 
 bool SystemPlatform::Rest(double seconds) {
-    const auto end = std::chrono::steady_clock::now() + FractionalSeconds(seconds);
-    if (_web.Rest(*_connections, static_cast<int>(seconds * 1000))) return true;
-    std::this_thread::sleep_until(end);
-    return false;
+    return _web.Rest(*_connections,
+                     WebClient::Clock::now() +
+                         std::chrono::duration_cast<WebClient::Clock::duration>(FractionalSeconds(seconds)));
 }
 
 std::unique_ptr<Socket> SystemPlatform::Connect(const std::string& host, uint16_t port) {

@@ -175,20 +175,21 @@ std::unique_ptr<WebTransfer> WebClient::Start(WebRequest request) {
     }
     auto transfer = std::make_unique<CurlTransfer>(*_curl, _transfers, std::move(request));
     // Sent now, the answer can be there by the next frame.
-    Poll();
+    Perform();
     return transfer;
 }
 
+// With no transfer left, there is nothing to move along.
 void WebClient::Poll() {
-    Perform();
+    if (_running > 0) Perform();
 }
 
 bool WebClient::Perform() {
     if (!_curl) return false;
-    int count = 0;
-    _curl->multi_perform(_transfers, &count);
+    _curl->multi_perform(_transfers, &_running);
     bool finished = false;
-    while (const CURLMsg* message = _curl->multi_info_read(_transfers, &count)) {
+    int queued = 0;
+    while (const CURLMsg* message = _curl->multi_info_read(_transfers, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* transfer = nullptr;
         _curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
@@ -198,42 +199,45 @@ bool WebClient::Perform() {
     return finished;
 }
 
-bool WebClient::Rest(std::set<int>& descriptors, int milliseconds) {
-    int ready = 0;
-    if (!_curl) {
-        std::vector<pollfd> watched;
+bool WebClient::Rest(std::set<int>& descriptors, Clock::time_point end) {
+    // While transfers run, what they do on their way, such as connecting and sending, is done here: only
+    // their end is worth a frame. The library waits in whole milliseconds.
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        if (!_curl || _running == 0 || left.count() <= 0) break;
+        std::vector<curl_waitfd> watched;
         watched.reserve(descriptors.size());
-        for (const int descriptor : descriptors) watched.push_back({.fd = descriptor, .events = POLLIN});
-        ready = poll(watched.data(), watched.size(), milliseconds);
-        for (const pollfd& one : watched) {
-            if (one.revents != 0) descriptors.erase(one.fd);
+        for (const int descriptor : descriptors) {
+            watched.push_back({.fd = descriptor, .events = CURL_WAIT_POLLIN});
         }
-        return ready > 0;
-    }
-    std::vector<curl_waitfd> watched;
-    watched.reserve(descriptors.size());
-    for (const int descriptor : descriptors) {
-        watched.push_back({.fd = descriptor, .events = CURL_WAIT_POLLIN});
-    }
-    // What a transfer does on its way, such as connecting and sending, is done here: only its end is worth a
-    // frame.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    int wait = milliseconds;
-    do {
-        _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()), wait, nullptr);
+        _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()),
+                          static_cast<int>(left.count()), nullptr);
         bool fired = false;
-        for (curl_waitfd& one : watched) {
+        for (const curl_waitfd& one : watched) {
             if (one.revents != 0) descriptors.erase(one.fd);
             fired = fired || one.revents != 0;
-            one.revents = 0;
         }
         const bool ended = Perform();
         if (fired || ended) return true;
-        wait = static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
-                .count());
-    } while (wait > 0);
-    return false;
+    }
+    return Watch(descriptors, end);
+}
+
+// Waits until then, or less where one of the descriptors has something to read.
+bool WebClient::Watch(std::set<int>& descriptors, Clock::time_point end) {
+    std::vector<pollfd> watched;
+    watched.reserve(descriptors.size());
+    for (const int descriptor : descriptors) watched.push_back({.fd = descriptor, .events = POLLIN});
+    const auto left = std::max(end - Clock::now(), Clock::duration::zero());
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    const timespec wait{
+        .tv_sec = seconds.count(),
+        .tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count()};
+    if (ppoll(watched.data(), watched.size(), &wait, nullptr) <= 0) return false;
+    for (const pollfd& one : watched) {
+        if (one.revents != 0) descriptors.erase(one.fd);
+    }
+    return true;
 }
 
 void WebClient::WaitFor(const WebTransfer& transfer) {

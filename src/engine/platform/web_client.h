@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <set>
 
@@ -18,9 +19,11 @@ public:
     std::unique_ptr<WebTransfer> Start(WebRequest request);
     void Poll();
     void WaitFor(const WebTransfer& transfer);
-    // Waits this long, or less where a transfer ends or one of these descriptors has something to read; gives
-    // whether one did. The descriptors that had are taken out.
-    bool Rest(std::set<int>& descriptors, int milliseconds);
+    using Clock = std::chrono::steady_clock;
+
+    // Waits until then, or less where a transfer ends or one of these descriptors has something to read;
+    // gives whether one did. The descriptors that had are taken out.
+    bool Rest(std::set<int>& descriptors, Clock::time_point end);
 
     // The library's calls, once the first transfer has loaded it.
     struct Curl;
@@ -28,9 +31,12 @@ public:
 private:
     // Moves the transfers along, and gives whether one ended.
     bool Perform();
+    static bool Watch(std::set<int>& descriptors, Clock::time_point end);
 
     const Curl* _curl = nullptr;
     void* _transfers = nullptr;
+    // Of the transfers, those that have not ended.
+    int _running = 0;
 };
 
 }  // namespace cardhall
