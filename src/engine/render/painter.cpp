@@ -12,8 +12,11 @@ namespace {
 
 using Corner = Painter::Corner;
 
+// Rounded half up, as std::lround rounds these, without a call into the maths library for each channel of
+// every corner: in double, adding the half is exact.
 uint8_t Byte(float value) {
-    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+    const float clamped = value > 0 ? std::min(value, 1.f) : 0.f;
+    return static_cast<uint8_t>(static_cast<double>(clamped * 255) + 0.5);
 }
 
 Corner Between(const Corner& from, const Corner& to, float t) {
