@@ -13,9 +13,10 @@ namespace {
 using Corner = Painter::Corner;
 
 // Rounded half up, as std::lround rounds these, without a call into the maths library for each channel of
-// every corner: in double, adding the half is exact.
+// every corner: the value is never negative, and in double adding the half is exact.
 uint8_t Byte(float value) {
     const float clamped = value > 0 ? std::min(value, 1.f) : 0.f;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<uint8_t>(static_cast<double>(clamped * 255) + 0.5);
 }
 
