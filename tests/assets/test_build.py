@@ -7,6 +7,7 @@ from pathlib import Path
 
 import layouts
 import numpy
+from PIL import Image
 import pixels
 import sounds
 import sprites
@@ -144,6 +145,22 @@ class BuildTest(unittest.TestCase):
             self.assertTrue(alpha[y + 1 : y + height - 1, x + 1 : x + width - 1].any())
             alpha[y : y + height, x : x + width] = 0
             self.assertFalse(alpha.any(), name)
+
+    def test_every_portrait_and_its_sprite_show_their_emoji(self):
+        # A portrait is rendered twice, as a sprite and as a picture, on two threads at once.
+        faces = "😀😎🤠🥳😇🤓👳👷"
+        sheet = "".join(f'<sprite name="p{i}"><rect x="-20" y="-20" width="40" height="40" fill="#00f"/>'
+                        f'<emoji of="{face}" size="30"/></sprite>' for i, face in enumerate(faces))
+        self.write("art/icons.svg", f'<svg origin="center" size="40">{sheet}</svg>')
+        self.assertEqual(self.build(), "")
+        for i in range(len(faces)):
+            portrait = numpy.asarray(Image.open(self.built / f"Portraits/p{i}.png").convert("RGB"), dtype=int)
+            middle = portrait[12:28, 12:28]
+            self.assertTrue((abs(middle - [0, 0, 255]).sum(axis=2) > 60).mean() > 0.3, f"p{i} has no face")
+            packed = (self.built / f"Sprites/icons/p{i}.pixels").read_bytes()
+            ink = [int(word) for word in (self.built / f"Sprites/icons/p{i}.ink").read_text().split()[:4]]
+            sprite = numpy.asarray(pixels.unpack(packed, [*ink, 40, 40]).convert("RGB"), dtype=int)
+            self.assertTrue((abs(sprite[12:28, 12:28] - middle) <= 2).all(), f"p{i} as a sprite differs")
 
     def test_a_bake_lays_tiles_from_the_bottom_left_tinted_over_what_fills_it(self):
         self.write("art/set.svg", SHEET.format(

@@ -75,11 +75,10 @@ class Drawing:
         return pack(self.render_png())
 
     def render_png(self):
+        # The same drawing can be rendered on two threads at once, as a sprite and as a portrait, so its figures
+        # are placed in a copy of the document.
         try:
-            for element in self.document.walk():
-                if element.tag in ("emoji", "icon"):
-                    _place_figure(element)
-            return run("rsvg-convert", stdin=self.document.xml().encode())
+            return run("rsvg-convert", stdin=_with_figures_placed(self.document).xml().encode())
         except ToolError as error:
             raise self._source.error(error) from None
 
@@ -190,15 +189,18 @@ class Drawing:
         return draw.changed(tag="g", attributes=others, children=[Element("g", {"transform": transform}, body)])
 
 
-def _place_figure(element):
+def _with_figures_placed(element):
+    """A copy of the element in which emoji and icons have become what the SVG renderer draws."""
+    children = [child if isinstance(child, str) else _with_figures_placed(child) for child in element.children]
+    if element.tag not in ("emoji", "icon"):
+        return element.changed(children=children)
     name, x, y, size = element.need("of"), element.number("x", "0"), element.number("y", "0"), element.number("size")
-    element.attributes = {key: value for key, value in element.attributes.items() if key not in FIGURE_PLACE}
+    attributes = {key: value for key, value in element.attributes.items() if key not in FIGURE_PLACE}
     if element.tag == "icon":
-        element.tag = "path"
-        element.attributes["d"] = figures.icon_outline(name, x, y, size)
-    else:
-        width = size * figures.EMOJI_CELL[0] / figures.EMOJI_CELL[1]
-        place = {"x": x - width / 2, "y": y - size / 2, "width": width, "height": size}
-        element.tag = "image"
-        element.attributes |= {key: str(value) for key, value in place.items()}
-        element.attributes["href"] = figures.emoji_address(name)
+        return element.changed(tag="path", attributes=attributes | {"d": figures.icon_outline(name, x, y, size)},
+                               children=children)
+    width = size * figures.EMOJI_CELL[0] / figures.EMOJI_CELL[1]
+    place = {"x": x - width / 2, "y": y - size / 2, "width": width, "height": size}
+    attributes |= {key: str(value) for key, value in place.items()}
+    attributes["href"] = figures.emoji_address(name)
+    return element.changed(tag="image", attributes=attributes, children=children)
