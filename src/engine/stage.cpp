@@ -84,7 +84,7 @@ void Stage::AdvanceClocks() {
 }
 
 // A component created during the walk is reached by it, so it starts before it is first drawn.
-void Stage::RunComponents(const char* name, void (Component::*callback)()) {
+void Stage::RunComponents(std::string_view name, void (Component::*callback)()) {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component& component = *_components[i];
         if (component._running && !std::exchange(component._started, true)) {

@@ -77,7 +77,7 @@ private:
     void FreeAtFrameEnd(std::unique_ptr<Tracked> object) { _toFree.push_back(std::move(object)); }
 
     void AdvanceClocks();
-    void RunComponents(const char* name, void (Component::*callback)());
+    void RunComponents(std::string_view name, void (Component::*callback)());
     void EndFrame();
 
     Platform& _platform;

@@ -45,6 +45,8 @@ public:
         return heard;
     }
 
+    int Accept() const { return accept(_listener, nullptr, nullptr); }
+
     uint16_t port = 0;
 
 private:
@@ -129,6 +131,25 @@ TEST_F(SystemPlatformTest, ARestEndsWhenAConnectionHasSomethingToReadOrATransfer
     ASSERT_TRUE(Eventually([&] { return transfer->Done(); }));
     EXPECT_EQ(transfer->Response().body, "hi");
     served.get();
+}
+
+// A read is left out after a rest that found nothing; what comes after that rest is read after the next.
+TEST_F(SystemPlatformTest, WhatComesAfterAQuietRestIsReadAfterTheNextOne) {
+    const auto socket = platform.Connect("127.0.0.1", peer.port);
+    ASSERT_TRUE(Eventually([&] { return socket->Status() == State::Open; }));
+    const int far = peer.Accept();
+    std::array<uint8_t, 8> buffer{};
+    for (const std::string_view answer : {"one", "three"}) {
+        EXPECT_EQ(socket->Receive(buffer), 0U);
+        EXPECT_FALSE(platform.Rest(0.01));
+        send(far, answer.data(), answer.size(), MSG_NOSIGNAL);
+        EXPECT_TRUE(platform.Rest(10));
+        EXPECT_EQ(socket->Receive(buffer), answer.size());
+    }
+    close(far);
+    EXPECT_TRUE(platform.Rest(10));
+    EXPECT_EQ(socket->Receive(buffer), 0U);
+    EXPECT_EQ(socket->Status(), State::Closed);
 }
 
 // Made while a window opens on another thread, the platform keeps the screen saver alone until told that the

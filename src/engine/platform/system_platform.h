@@ -47,7 +47,7 @@ private:
     bool _windowOpen;
     int _framesSinceWindowOpened = 0;
     std::optional<bool> _screenAwake;
-    OpenDescriptors _connections = std::make_shared<std::set<int>>();
+    OpenDescriptors _connections = std::make_shared<Descriptors>();
     WebClient _web;
     Mixer _mixer;
 };

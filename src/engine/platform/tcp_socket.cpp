@@ -49,7 +49,8 @@ public:
     }
 
     size_t Receive(std::span<uint8_t> buffer) override {
-        if (Status() != State::Open || buffer.empty()) return 0;
+        if (Status() != State::Open || buffer.empty() || (_open && _open->quiet.contains(_descriptor)))
+            return 0;
         const ssize_t count = recv(_descriptor, buffer.data(), buffer.size(), 0);
         if (count > 0) {
             // Less than was asked for: all that had come.
@@ -78,12 +79,17 @@ private:
     void SetState(State state) {
         _state = state;
         if (!_open) return;
-        state == State::Open ? (void)_open->insert(_descriptor) : (void)_open->erase(_descriptor);
+        if (state == State::Open) {
+            _open->watched.insert(_descriptor);
+        } else {
+            _open->watched.erase(_descriptor);
+            _open->quiet.erase(_descriptor);
+        }
     }
 
     // What has come has all been read, so what comes next is worth waking for.
     void CaughtUp() {
-        if (_open && _state == State::Open) _open->insert(_descriptor);
+        if (_open && _state == State::Open) _open->watched.insert(_descriptor);
     }
 
     void FinishConnecting() {

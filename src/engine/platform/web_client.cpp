@@ -1,7 +1,6 @@
 #include "engine/platform/web_client.h"
 
 #include <curl/curl.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -199,23 +198,38 @@ bool WebClient::Perform() {
     return finished;
 }
 
-bool WebClient::Rest(std::set<int>& descriptors, Clock::time_point end) {
+namespace {
+
+// What a wait found on one descriptor that it watched.
+bool Heard(Descriptors& descriptors, int descriptor, bool fired) {
+    if (fired) {
+        descriptors.watched.erase(descriptor);
+        descriptors.quiet.erase(descriptor);
+    } else {
+        descriptors.quiet.insert(descriptor);
+    }
+    return fired;
+}
+
+}  // namespace
+
+bool WebClient::Rest(Descriptors& descriptors, Clock::time_point end) {
     // While transfers run, what they do on their way, such as connecting and sending, is done here: only
     // their end is worth a frame. The library waits in whole milliseconds.
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
         if (!_curl || _running == 0 || left.count() <= 0) break;
         std::vector<curl_waitfd> watched;
-        watched.reserve(descriptors.size());
-        for (const int descriptor : descriptors) {
+        watched.reserve(descriptors.watched.size());
+        for (const int descriptor : descriptors.watched) {
             watched.push_back({.fd = descriptor, .events = CURL_WAIT_POLLIN});
         }
-        _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()),
-                          static_cast<int>(left.count()), nullptr);
+        const bool waited =
+            _curl->multi_poll(_transfers, watched.data(), static_cast<unsigned>(watched.size()),
+                              static_cast<int>(left.count()), nullptr) == CURLM_OK;
         bool fired = false;
         for (const curl_waitfd& one : watched) {
-            if (one.revents != 0) descriptors.erase(one.fd);
-            fired = fired || one.revents != 0;
+            if (waited) fired = Heard(descriptors, one.fd, one.revents != 0) || fired;
         }
         const bool ended = Perform();
         if (fired || ended) return true;
@@ -223,21 +237,21 @@ bool WebClient::Rest(std::set<int>& descriptors, Clock::time_point end) {
     return Watch(descriptors, end);
 }
 
-// Waits until then, or less where one of the descriptors has something to read.
-bool WebClient::Watch(std::set<int>& descriptors, Clock::time_point end) {
-    std::vector<pollfd> watched;
-    watched.reserve(descriptors.size());
-    for (const int descriptor : descriptors) watched.push_back({.fd = descriptor, .events = POLLIN});
+// Waits until then, or less where one of the watched descriptors has something to read.
+bool WebClient::Watch(Descriptors& descriptors, Clock::time_point end) {
+    _polled.clear();
+    for (const int descriptor : descriptors.watched) _polled.push_back({.fd = descriptor, .events = POLLIN});
     const auto left = std::max(end - Clock::now(), Clock::duration::zero());
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
     const timespec wait{
         .tv_sec = seconds.count(),
         .tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count()};
-    if (ppoll(watched.data(), watched.size(), &wait, nullptr) <= 0) return false;
-    for (const pollfd& one : watched) {
-        if (one.revents != 0) descriptors.erase(one.fd);
-    }
-    return true;
+    const int count = ppoll(_polled.data(), _polled.size(), &wait, nullptr);
+    // Interrupted, it found out nothing.
+    if (count < 0) return false;
+    bool fired = false;
+    for (const pollfd& one : _polled) fired = Heard(descriptors, one.fd, one.revents != 0) || fired;
+    return fired;
 }
 
 void WebClient::WaitFor(const WebTransfer& transfer) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <poll.h>
+
 #include <chrono>
 #include <memory>
 #include <set>
+#include <vector>
 
+#include "engine/platform/tcp_socket.h"
 #include "engine/platform/web.h"
 
 namespace cardhall {
@@ -21,9 +25,9 @@ public:
     void WaitFor(const WebTransfer& transfer);
     using Clock = std::chrono::steady_clock;
 
-    // Waits until then, or less where a transfer ends or one of these descriptors has something to read;
-    // gives whether one did. The descriptors that had are taken out.
-    bool Rest(std::set<int>& descriptors, Clock::time_point end);
+    // Waits until then, or less where a transfer ends or one of the watched descriptors has something to
+    // read; gives whether one did. The descriptors that had are taken out, and those that had not are quiet.
+    bool Rest(Descriptors& descriptors, Clock::time_point end);
 
     // The library's calls, once the first transfer has loaded it.
     struct Curl;
@@ -31,12 +35,14 @@ public:
 private:
     // Moves the transfers along, and gives whether one ended.
     bool Perform();
-    static bool Watch(std::set<int>& descriptors, Clock::time_point end);
+    bool Watch(Descriptors& descriptors, Clock::time_point end);
 
     const Curl* _curl = nullptr;
     void* _transfers = nullptr;
     // Of the transfers, those that have not ended.
     int _running = 0;
+    // Kept from one wait to the next.
+    std::vector<pollfd> _polled;
 };
 
 }  // namespace cardhall
