@@ -54,8 +54,30 @@ private:
         NoteTable(ended - began);
         // A panel may have opened in a click's handler, before the frame.
         NoteOpenings(ended - _lastFrameEnded);
-        _window.Upload(_drawList);
+        // The renderer frees a texture once a drawing has bound others in its place, so a frame that changes
+        // the textures is drawn, as the window draws every frame that changed.
+        if (ChangesTextures()) {
+            _window.Present(stage());
+        } else {
+            _window.Upload(_drawList);
+        }
         _lastFrameEnded = ThreadSeconds();
+    }
+
+    // Whether this frame draws from other textures than the last did. What the last drew from is not held
+    // alive for it, but is told apart from a texture made since in its place.
+    bool ChangesTextures() {
+        const auto batches = _drawList.Batches();
+        const auto same = [](const DrawList::Batch& batch, const std::weak_ptr<Texture>& texture) {
+            return !batch.texture.owner_before(texture) && !texture.owner_before(batch.texture);
+        };
+        const bool changes = !std::ranges::equal(batches, _textures, same);
+        if (changes) {
+            _textures.assign(batches.size(), {});
+            std::ranges::transform(batches, _textures.begin(),
+                                   [](const DrawList::Batch& batch) { return batch.texture; });
+        }
+        return changes;
     }
 
     void NoteTable(double seconds) {
@@ -84,6 +106,7 @@ private:
     Figures& _figures;
     DrawList _drawList;
     std::vector<Ref<Node>> _panels;
+    std::vector<std::weak_ptr<Texture>> _textures;
     double _lastFrameEnded = ThreadSeconds();
 };
 
