@@ -1,22 +1,35 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
 namespace cardhall {
 namespace {
 
-// FNV-1a, a word at a time, over the corners, which hold no padding.
+// FNV-1a over the corners, which hold no padding, eight bytes at a time in two lanes, so that a
+// multiplication need not wait for the one before; the lanes are joined at the end. A change of one word
+// changes the result, as each step changes its lane one for one.
 uint64_t Fingerprint(const Texture* texture, std::span<const Vertex> polygon) {
     static_assert(sizeof(Vertex) == 5 * sizeof(uint32_t));
-    uint64_t hash = (14695981039346656037ull ^ reinterpret_cast<uintptr_t>(texture)) * 1099511628211ull;
-    for (const Vertex& vertex : polygon) {
-        uint32_t words[5];
-        std::memcpy(words, &vertex, sizeof words);
-        for (const uint32_t word : words) hash = (hash ^ word) * 1099511628211ull;
+    constexpr uint64_t kBasis = 14695981039346656037ull, kPrime = 1099511628211ull;
+    uint64_t first = kBasis ^ reinterpret_cast<uintptr_t>(texture), second = kBasis + 1;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(polygon.data());
+    const size_t size = polygon.size_bytes();
+    size_t at = 0;
+    for (; at + 2 * sizeof(uint64_t) <= size; at += 2 * sizeof(uint64_t)) {
+        std::array<uint64_t, 2> words{};
+        std::memcpy(words.data(), bytes + at, sizeof words);
+        first = (first ^ words[0]) * kPrime;
+        second = (second ^ words[1]) * kPrime;
     }
-    return hash;
+    for (; at < size; at += sizeof(uint32_t)) {
+        uint32_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof word);
+        first = (first ^ word) * kPrime;
+    }
+    return ((size ^ first) * kPrime ^ second) * kPrime;
 }
 
 // Only large covers are looked for, and few: they are what hides whole screens.
