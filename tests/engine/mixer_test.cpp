@@ -60,19 +60,25 @@ TEST(MixerTest, WhatIsPlayedBeforeTheDeviceIsOpenBeginsOnceItIs) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-// A device that cannot open leaves what waited silent, and what comes later too.
+// A device that cannot open leaves what waited silent, and what comes later too. The sound system is let go
+// of, whether it failed to start or started and found no device to open.
 TEST(MixerTest, ADeviceThatFailsToOpenDropsWhatWaited) {
-    SDL_setenv("SDL_AUDIODRIVER", "no such driver", 1);
     const auto clip = AssetRoot() / "Sounds" / "ALLIN.wav";
-    Mixer mixer(true);
-    const auto source = mixer.NewSource();
-    source->Play(clip);
-    mixer.Start();
-    PollUntilSettled(mixer);
-    EXPECT_FALSE(mixer.Opens());
-    source->Play(clip);
-    source->SetPaused(true);
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // The disk driver starts, and opens its device as a file, which cannot be made in a missing folder.
+    SDL_setenv("SDL_DISKAUDIOFILE", "/nonexistent/folder/sound.raw", 1);
+    for (const char* driver : {"no such driver", "disk"}) {
+        SCOPED_TRACE(driver);
+        SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+        Mixer mixer(true);
+        const auto source = mixer.NewSource();
+        source->Play(clip);
+        mixer.Start();
+        PollUntilSettled(mixer);
+        EXPECT_FALSE(mixer.Opens());
+        source->Play(clip);
+        source->SetPaused(true);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

@@ -138,6 +138,9 @@ void Mixer::Start() {
             mixer._failure = mix.library.Failure();
         } else if (mix.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
             mixer._failure = Mix_GetError();
+            // Without a device the sound system is no use, and it would go on looking for new ones every few
+            // seconds. Letting go of it waits for that search to stop, so it is done here, not in a frame.
+            if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             mixer._mix = &mix;
         }
