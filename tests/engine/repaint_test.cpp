@@ -2,6 +2,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/render/painter.h"
+#include "engine/render/repaint.h"
 #include "tests/engine/scene_test.h"
 
 namespace cardhall {
@@ -145,6 +146,105 @@ TEST_P(HeldPicture, StaysTrueToWhatLiesBeneath) {
         Frame();
         window.RepaintWhole();
         EXPECT_EQ(Difference(shown[step - 1], window.Capture(stage)), "") << "after step " << step;
+    }
+}
+
+// Two lights that pulse over a table, apart, and a ring that turns beneath them and touches both. The stack
+// under each light is held, and the ring's own part too, as their boxes may not overlap.
+TEST_P(HeldPicture, StaysTrueBetweenTwoLightsAndARing) {
+    const Ref<Node> scene = Load(R"(
+        <Node size="1280 720">
+          <Image sprite="kit/glow" size="1280 720" color="#203060"/>
+          <Image sprite="kit/coin" size="1000 600" color="#602030"/>
+          <Node at="-236 28">
+            <Image sprite="kit/coin" size="300 290" color="#4040ff"/>
+            <Image name="Left" sprite="kit/glow" size="340 330" additive="true"/>
+            <Image sprite="kit/coin" size="60 60" color="#40ff40"/>
+          </Node>
+          <Node at="236 28">
+            <Image sprite="kit/coin" size="300 290" color="#ff4040"/>
+            <Image name="Right" sprite="kit/glow" size="340 330" additive="true"/>
+            <Image sprite="kit/coin" size="60 60" color="#40ff40"/>
+          </Node>
+          <Image name="Ring" sprite="kit/glow" size="180 180" at="0 -174" color="#ffe070"/>
+        </Node>)");
+    const auto pose = [&](int step) {
+        scene->Require("Left").SetGroupAlpha(0.3f + 0.1f * float(step % 5));
+        scene->Require("Right").SetGroupAlpha(0.7f - 0.1f * float(step % 5));
+        scene->Require("Ring").SetLocalRotation({0, 0, -17.f * float(step)});
+    };
+    pose(0);
+    Frame();
+    window.Capture(stage);
+    std::vector<Bitmap> shown;
+    for (int step = 1; step <= 6; ++step) {
+        pose(step);
+        Frame();
+        shown.push_back(window.Capture(stage));
+    }
+    for (int step = 1; step <= 6; ++step) {
+        pose(step);
+        Frame();
+        window.RepaintWhole();
+        EXPECT_EQ(Difference(shown[step - 1], window.Capture(stage)), "") << "after step " << step;
+    }
+}
+
+// What changed is painted again and no more: areas that overlap are not joined into the box around them where
+// that would take in much that neither covers, and areas never overlap, or what blends would blend twice.
+TEST_F(Repainting, AreasCoverWhatChangedAndNoMore) {
+    const auto texture = std::make_shared<Texture>(Bitmap({4, 4}, {255, 255, 255, 255}));
+    const auto picture = [&](const std::vector<Box>& boxes, uint8_t shade) {
+        DrawList list;
+        for (const Box& box : boxes) {
+            const Pixel color{shade, shade, shade, 255};
+            const Vertex corners[] = {{box.min, {0, 0}, color},
+                                      {{box.max.x, box.min.y}, {1, 0}, color},
+                                      {box.max, {1, 1}, color},
+                                      {{box.min.x, box.max.y}, {0, 1}, color}};
+            list.Add(texture, corners);
+        }
+        return list;
+    };
+    const Box left{{234, 167}, {574, 497}}, right{{706, 167}, {1046, 497}}, ring{{550, 444}, {730, 624}};
+    const float overlaps = 2 * 24 * 53;
+    const struct {
+        std::string_view what;
+        std::vector<Box> changed;
+        float covered;
+        size_t areas;
+    } cases[] = {
+        {"two lights and a ring between", {left, right, ring}, 2 * 340 * 330 + 180 * 180 - overlaps, 0},
+        {"two lights apart", {left, right}, 2 * 340 * 330, 2},
+        {"two halves of a box", {{{100, 100}, {200, 300}}, {{200, 100}, {300, 300}}}, 200 * 200, 1},
+        {"a box and one that it all but holds",
+         {{{100, 100}, {300, 300}}, {{110, 110}, {310, 290}}},
+         210 * 200,
+         1},
+    };
+    for (const auto& [what, changed, covered, areas] : cases) {
+        SCOPED_TRACE(what);
+        Repaint repaint;
+        repaint.Compare(picture(changed, 100), {1280, 720});
+        repaint.Compare(picture(changed, 200), {1280, 720});
+        ASSERT_FALSE(repaint.Whole());
+        const auto& painted = repaint.Areas();
+        float area = 0;
+        for (size_t i = 0; i < painted.size(); ++i) {
+            area += painted[i].Size().x * painted[i].Size().y;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(painted[i].Overlaps(painted[j])) << i << " and " << j;
+        }
+        EXPECT_EQ(area, covered);
+        if (areas > 0) {
+            EXPECT_EQ(painted.size(), areas);
+        }
+        // Every corner and the middle of what changed lies in an area.
+        for (const Box& box : changed) {
+            for (const Vec2 point : {box.min + 0.5f, box.max - 0.5f, box.Center()}) {
+                EXPECT_TRUE(std::ranges::any_of(painted, [&](const Box& one) { return one.Contains(point); }))
+                    << point.x << ", " << point.y;
+            }
+        }
     }
 }
 

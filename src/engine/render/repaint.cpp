@@ -9,13 +9,29 @@ namespace {
 // Past these the picture is painted whole, which costs less than clearing and cutting so much of it.
 constexpr size_t kMostAreas = 48;
 constexpr float kLargestShare = 0.6f;
-// Areas that overlap become one, and so do two that would add little that neither covers: fewer areas, fewer
-// pieces cut twice.
+// Two areas become one where that would add little that neither covers: fewer areas, fewer pieces cut twice.
 constexpr float kSpareArea = 48 * 48;
 
 float Area(const Box& box) {
     const Vec2 size = box.Size();
     return size.x * size.y;
+}
+
+// The parts of a box that lie outside another, as boxes that do not overlap: a band across above and below,
+// and between them one on either side.
+void Subtract(const Box& box, const Box& other, std::vector<Box>& out) {
+    if (!box.Overlaps(other)) {
+        out.push_back(box);
+        return;
+    }
+    const float low = std::max(box.min.y, other.min.y), high = std::min(box.max.y, other.max.y);
+    const Box parts[] = {{box.min, {box.max.x, low}},
+                         {{box.min.x, high}, box.max},
+                         {{box.min.x, low}, {other.min.x, high}},
+                         {{other.max.x, low}, {box.max.x, high}}};
+    for (const Box& part : parts) {
+        if (!part.IsEmpty()) out.push_back(part);
+    }
 }
 
 // Of the pieces paired with one of the last picture, the most that keep their order among themselves.
@@ -112,7 +128,9 @@ void Repaint::Damage(const Box& bounds, glm::ivec2 canvas) {
     if (area.IsEmpty()) return;
     for (size_t i = 0; i < _areas.size();) {
         const Box joined = _areas[i].Union(area);
-        if (_areas[i].Overlaps(area) || Area(joined) <= Area(_areas[i]) + Area(area) + kSpareArea) {
+        const Box common = _areas[i].Intersection(area);
+        const float covered = Area(_areas[i]) + Area(area) - (common.IsEmpty() ? 0 : Area(common));
+        if (Area(joined) <= covered + kSpareArea) {
             area = joined;
             _areas.erase(_areas.begin() + std::ptrdiff_t(i));
             i = 0;
@@ -120,7 +138,19 @@ void Repaint::Damage(const Box& bounds, glm::ivec2 canvas) {
             ++i;
         }
     }
-    _areas.push_back(area);
+    if (std::ranges::none_of(_areas, [&](const Box& other) { return other.Overlaps(area); })) {
+        _areas.push_back(area);
+    } else {
+        // Where joining would paint much that neither covers, as two lights apart and a ring that touches
+        // both, what the area adds goes in as pieces of its own.
+        std::vector<Box> pieces{area};
+        for (const Box& other : _areas) {
+            std::vector<Box> outside;
+            for (const Box& piece : pieces) Subtract(piece, other, outside);
+            pieces = std::move(outside);
+        }
+        _areas.insert(_areas.end(), pieces.begin(), pieces.end());
+    }
     if (_areas.size() > kMostAreas) _whole = true;
 }
 
