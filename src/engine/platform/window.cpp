@@ -55,6 +55,26 @@ float Layers(const DrawList& picture, const Box& box, size_t count, const Box& a
     return Area(area) > 0 ? covered / Area(area) : 0;
 }
 
+// An area with a margin that stops short of the other areas. Boxes held that would overlap are joined, and
+// what a joined box holds stops at the first piece that changes anywhere in it: beside a light, what lies
+// under a second light would be painted again in every frame.
+Box MarginAround(const Box& area, const std::vector<Box>& areas, const Box& canvas) {
+    Box box = Box{area.min - kMarginUnder, area.max + kMarginUnder}.Intersection(canvas);
+    for (const Box& other : areas) {
+        if (!box.Overlaps(other) || other.Overlaps(area)) continue;
+        if (other.min.x >= area.max.x) {
+            box.max.x = other.min.x;
+        } else if (other.max.x <= area.min.x) {
+            box.min.x = other.max.x;
+        } else if (other.min.y >= area.max.y) {
+            box.max.y = other.min.y;
+        } else {
+            box.min.y = other.max.y;
+        }
+    }
+    return box;
+}
+
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -447,7 +467,7 @@ void Window::PaintAgain(const Region& solid) {
         if (holding(area) != _under.held.end() || _under.held.size() >= kMostAreasUnder) continue;
         // With a margin, for what moves a little to stay within. Boxes held do not overlap, as they share one
         // texture.
-        Box box = Box{area.min - kMarginUnder, area.max + kMarginUnder}.Intersection(canvas);
+        Box box = MarginAround(area, _repaint.Areas(), canvas);
         const auto overlapping = [&](const Held& other) { return other.box.Overlaps(box); };
         for (auto other = std::ranges::find_if(_under.held, overlapping); other != _under.held.end();
              other = std::ranges::find_if(_under.held, overlapping)) {
