@@ -28,14 +28,17 @@ struct Place {
 };
 
 // The popup notice lies over the lobby as a player first sees it; each table at its busiest, as the cards are
-// dealt and the chips fly.
+// dealt and the chips fly. Andar Bahar and the wheel are busier still as they take bets, with their areas
+// alight and the chips of the others flying in.
 constexpr Place kPlaces[] = {
     {"lobby", "UIPopupNotice"},
     {"lobby", "UIMain"},
     {"teen-patti", "UITeenPattiPanel-boot"},
     {"rummy", "UIRummyPanel-deal"},
     {"poker", "UIPokerPanel-deal"},
+    {"andar-bahar", "UIAbPanel"},
     {"andar-bahar", "UIAbPanel-deal"},
+    {"wheel", "UIDwcpPanel"},
     {"wheel", "UIDwcpPanel-spin"},
 };
 
