@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include "engine/platform/window.h"
 #include "engine/render/painter.h"
@@ -110,6 +111,26 @@ TEST_P(PartialRepaint, MatchesAWholeOne) {
 class HeldPicture : public Repainting, public testing::WithParamInterface<bool> {
 protected:
     HeldPicture() : Repainting(GetParam()) {}
+
+    // Poses the scene at each step, frame after frame, each painted where it changed; then poses it again at
+    // each step, painted whole, and compares.
+    void ExpectEachFrameAsPaintedWhole(int steps, const std::function<void(int)>& pose) {
+        pose(0);
+        Frame();
+        window.Capture(stage);
+        std::vector<Bitmap> shown;
+        for (int step = 1; step <= steps; ++step) {
+            pose(step);
+            Frame();
+            shown.push_back(window.Capture(stage));
+        }
+        for (int step = 1; step <= steps; ++step) {
+            pose(step);
+            Frame();
+            window.RepaintWhole();
+            EXPECT_EQ(Difference(shown[step - 1], window.Capture(stage)), "") << "after step " << step;
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, HeldPicture, testing::Bool());
@@ -131,22 +152,7 @@ TEST_P(HeldPicture, StaysTrueToWhatLiesBeneath) {
         scene->Require("Tip").SetAnchoredPosition({0, 230 - 3.f * float(step)});
         scene->Require<Image>("Beneath").SetColor(Color::Hex(step >= 4 ? 0xff4040 : 0x40ff40));
     };
-    pose(0);
-    Frame();
-    window.Capture(stage);
-    // Frame after frame, each painted where it changed.
-    std::vector<Bitmap> shown;
-    for (int step = 1; step <= 8; ++step) {
-        pose(step);
-        Frame();
-        shown.push_back(window.Capture(stage));
-    }
-    for (int step = 1; step <= 8; ++step) {
-        pose(step);
-        Frame();
-        window.RepaintWhole();
-        EXPECT_EQ(Difference(shown[step - 1], window.Capture(stage)), "") << "after step " << step;
-    }
+    ExpectEachFrameAsPaintedWhole(8, pose);
 }
 
 // Two lights that pulse over a table, apart, and a ring that turns beneath them and touches both. The stack
@@ -173,21 +179,7 @@ TEST_P(HeldPicture, StaysTrueBetweenTwoLightsAndARing) {
         scene->Require("Right").SetGroupAlpha(0.7f - 0.1f * float(step % 5));
         scene->Require("Ring").SetLocalRotation({0, 0, -17.f * float(step)});
     };
-    pose(0);
-    Frame();
-    window.Capture(stage);
-    std::vector<Bitmap> shown;
-    for (int step = 1; step <= 6; ++step) {
-        pose(step);
-        Frame();
-        shown.push_back(window.Capture(stage));
-    }
-    for (int step = 1; step <= 6; ++step) {
-        pose(step);
-        Frame();
-        window.RepaintWhole();
-        EXPECT_EQ(Difference(shown[step - 1], window.Capture(stage)), "") << "after step " << step;
-    }
+    ExpectEachFrameAsPaintedWhole(6, pose);
 }
 
 // What changed is painted again and no more: areas that overlap are not joined into the box around them where
