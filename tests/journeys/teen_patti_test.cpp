@@ -78,6 +78,18 @@ TEST_F(TeenPatti, APeekOpensByDraggingAndDoublesTheStake) {
 }
 
 TEST_F(TeenPatti, APeekCutShortLeavesTheSeenHandFaceUpAndTheNextPeekToItself) {
+    // Dragged while the cards gather, nothing may move them but the gathering.
+    const auto peekInTheNextHand = [this](std::string_view after) {
+        UntilState(State::deal_card);
+        ClickWhenReady("SeeBtn");
+        Until("LookCard");
+        Drag("LookCard", {300, 0});
+        Until("LookCard/Right");
+        Step(0.3);
+        Drag("LookCard", {300, 0});
+        Step(0.3);
+        EXPECT_EQ(At("LookCard/Parent").Child(1)->LocalPosition().x, -25) << after;
+    };
     Sit(1, "2C 7D 9S  KS KD 4H", {Pack});
     Until("BlindBtn");
     Click("SeeBtn");
@@ -87,18 +99,11 @@ TEST_F(TeenPatti, APeekCutShortLeavesTheSeenHandFaceUpAndTheNextPeekToItself) {
     Table().Enter(Player());
     Step(0.2);
     EXPECT_EQ(FacesOf("Pos1/CardParent"), "13 13 4");
-
     Play("ChaalBtn");
-    UntilState(State::deal_card);
-    ClickWhenReady("SeeBtn");
-    Until("LookCard");
-    // Dragged while the cards gather, nothing may move them but the gathering.
-    Drag("LookCard", {300, 0});
-    Until("LookCard/Right");
-    Step(0.3);
-    Drag("LookCard", {300, 0});
-    Step(0.3);
-    EXPECT_EQ(At("LookCard/Parent").Child(1)->LocalPosition().x, -25);
+    peekInTheNextHand("a peek cut short");
+
+    UntilState(State::ready);
+    peekInTheNextHand("a peek opened and played out");
 }
 
 TEST_F(TeenPatti, AHandThatArrivesDuringTheSettlementCostsNoLaterTurnItsTimeLeft) {

@@ -97,6 +97,10 @@ void UITeenPattiAnim::OnClickLook() {
     if (_lookCard2.IsPlaying() || !_isArmed || _dragCardEnd) return;
     _dragCardEnd = true;
     _autoOpen.Stop();
+    // From here no drag reaches the handlers: both return while `_dragCardEnd` is set, and only the next
+    // arming clears it, as it binds them again. Unbinding them here shows nowhere; it keeps a second guard
+    // between a drag and the cards that the next peek gathers, and the journey of a peek cut short fails only
+    // when both guards are gone.
     UnbindDrag();
     LookCard->Right->Hide();
 

@@ -14,6 +14,7 @@ namespace {
 
 using enum cs_ab_room_state;
 using Request = cs_ab_request_type;
+using Push = cs_ab_push_type;
 using testing::ElementsAre;
 
 // The middle card, then andar and bahar in turn.
@@ -195,8 +196,15 @@ TEST_F(AndarBahar, AChipStillInTheAirWhenItsBetIsDroppedLandsOnNothing) {
     throwAndDrop("left", [this] { Click("skipBtn"); });
     EXPECT_EQ(server().Bodies(Request::skip).size(), 1u);
 
+    // The stand-in stands the player up within the step, and a chip that comes down after the own record
+    // has gone lands on nothing anyway. Held, the answer comes once the chip is down, with the seat his.
     Await(first_bet);
+    server().Faults.HoldFrames = {Request::watch, Push::watch_room, Push::player_update};
     throwAndDrop("right", [this] { Click("WatchBtn"); });
+    server().ReleaseHeld();
+    Settle();
+    EXPECT_TRUE(Sees("watchObj"));
+    EXPECT_EQ(ChipsOn("right"), 0);
     EXPECT_THAT(server().Bodies(Request::bet), testing::IsEmpty());
 }
 
