@@ -98,11 +98,12 @@ Coverage Lay(std::span<const Ink> inks, std::span<const glm::ivec2> shifts) {
     for (size_t i = 0; i < inks.size(); ++i) {
         const Ink& ink = inks[i];
         for (int y = 0; y < ink.size.y; ++y) {
+            const uint8_t* covers = &ink.coverage[size_t(y) * ink.size.x];
+            float* row = ink.size.x > 0 ? &laid.Of(corner(i) + glm::ivec2(0, y)) : nullptr;
             for (int x = 0; x < ink.size.x; ++x) {
                 // One glyph blended over another.
-                const float cover = ink.coverage[size_t(y) * ink.size.x + x] / 255.f;
-                float& under = laid.Of(corner(i) + glm::ivec2(x, y));
-                under = cover + under * (1 - cover);
+                const float cover = covers[x] / 255.f;
+                row[x] = cover + row[x] * (1 - cover);
             }
         }
     }
@@ -126,23 +127,29 @@ Coverage Light(const Bitmap& painted) {
     return light;
 }
 
-// Across, then down, over a tent of weights 1, 2, 3, 2, 1.
+// Across, then down, over a tent of weights 1, 2, 3, 2, 1: each pixel spreads its light over those around it.
 Coverage Smooth(const Coverage& picture) {
-    const auto pass = [](const Coverage& from, glm::ivec2 step) {
-        Coverage to(from.area.IsEmpty() ? Area{}
-                                        : Area{from.area.min - step * kReach, from.area.max + step * kReach});
-        for (int y = to.area.min.y; y < to.area.max.y; ++y) {
-            for (int x = to.area.min.x; x < to.area.max.x; ++x) {
-                float sum = 0;
-                for (int i = -kReach; i <= kReach; ++i) {
-                    sum += kWeights[i + kReach] * from.At(glm::ivec2(x, y) + step * i);
-                }
-                to.Of({x, y}) = sum;
-            }
+    if (picture.area.IsEmpty()) return {};
+    const glm::ivec2 size = picture.area.max - picture.area.min;
+    const int width = size.x + 2 * kReach;
+    std::vector<float> across(size_t(width) * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const float light = picture.values[size_t(y) * size.x + x];
+            if (light == 0) continue;
+            for (int i = 0; i <= 2 * kReach; ++i) across[size_t(y) * width + x + i] += kWeights[i] * light;
         }
-        return to;
-    };
-    return pass(pass(picture, {1, 0}), {0, 1});
+    }
+    Coverage smoothed({picture.area.min - kReach, picture.area.max + kReach});
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float light = across[size_t(y) * width + x];
+            if (light == 0) continue;
+            for (int i = 0; i <= 2 * kReach; ++i)
+                smoothed.values[size_t(y + i) * width + x] += kWeights[i] * light;
+        }
+    }
+    return smoothed;
 }
 
 Difference Compare(const Coverage& a, const Coverage& b) {
