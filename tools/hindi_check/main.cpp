@@ -7,7 +7,6 @@
 // moved by a pixel in FreeType's drawing, would still have passed.
 
 #include <fmt/format.h>
-
 #include <fstream>
 
 #include "core/hindi_corrector.h"
@@ -21,8 +20,8 @@ namespace {
 
 // The client's small labels and its titles.
 constexpr int kPixelSizes[] = {20, 32};
-// In 255ths of full light, once smoothed. Of the dictionary's words, painted and drawn differ by 16 at the
-// most; with one of their marks moved by a pixel, by 45 at the least.
+// In 255ths of full light, once smoothed. Of all the spelling dictionary's words, painted and drawn differ by
+// 16 at the most; with one of their marks moved by a pixel, by 44 at the least.
 constexpr int kTolerance = 25;
 // Only base letters, to find where the client's line lies in a cell.
 constexpr std::string_view kLevelWord = "कमल";
@@ -107,9 +106,10 @@ bool Judge(const std::string& word, const Likeness& likeness, const HarfBuzzRefe
     const Difference difference = likeness.To(inks);
     tally.worst = std::max(tally.worst, difference.most);
     bool alike = difference.most <= kTolerance;
-    if (!alike)
+    if (!alike) {
         fmt::print("{}: differs by {} at ({}, {})\n", word, difference.most, difference.at.x,
                    difference.at.y);
+    }
 
     constexpr glm::ivec2 kMoves[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (size_t mark = 0; mark < glyphs.size(); ++mark) {
@@ -151,8 +151,8 @@ bool PaintedAlike(const std::vector<std::string>& words, int pixelSize) {
     }
     fmt::print(
         "{} pixels: {} of {} words painted as FreeType draws HarfBuzz's glyphs, within {} of 255: they "
-        "differ by {} "
-        "at the most; with one of their {} marks moved by a pixel, by {} at the least\n",
+        "differ "
+        "by {} at the most; with one of their {} marks moved by a pixel, by {} at the least\n",
         pixelSize, tally.alike, words.size(), kTolerance, tally.worst, tally.marks, tally.closestMoved);
     return tally.alike == words.size();
 }
