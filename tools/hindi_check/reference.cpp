@@ -1,5 +1,6 @@
 #include "tools/hindi_check/reference.h"
 
+#include <hb-ot.h>
 #include <hb.h>
 
 #include <cmath>
@@ -40,6 +41,10 @@ std::vector<Placed> HarfBuzzReference::Draw(std::string_view word) const {
         placed.emplace_back(infos[i].codepoint, pen + places[i].x_offset, places[i].y_offset);
     }
     return placed;
+}
+
+bool HarfBuzzReference::IsMark(uint32_t glyph) const {
+    return hb_ot_layout_get_glyph_class(_face, glyph) == HB_OT_LAYOUT_GLYPH_CLASS_MARK;
 }
 
 std::vector<Placed> Placements(const GlyphRun& run, const Font& font, float units, size_t first) {

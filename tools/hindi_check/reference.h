@@ -28,6 +28,8 @@ public:
 
     float Units() const;
     std::vector<Placed> Draw(std::string_view word) const;
+    // Whether the font's own tables class the glyph as a mark, a sign set on or beside another glyph.
+    bool IsMark(uint32_t glyph) const;
 
 private:
     hb_blob_t* _blob;
