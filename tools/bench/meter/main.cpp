@@ -5,11 +5,21 @@
 // Once a second it prints to standard error how many frames were presented, how many screens of pixels the
 // triangles of a frame covered, and how long a frame took from the first thing handed to SDL to the end of
 // its present. A screen that stands still presents nothing, and is reported as such.
+//
+// With CARDHALL_METER_FIRST_PRESENT set, it prints instead the moment at which the first present returned, on
+// the machine's monotonic clock, and ends the process there. With CARDHALL_METER_LOG and CARDHALL_METER_SHOWN
+// as well, that is the first present after which the file CARDHALL_METER_LOG holds the text
+// CARDHALL_METER_SHOWN, as the client's log says that a screen has opened.
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tools/bench/meter/raster_meter.h"
 #include "tools/bench/summary/gauges.h"
@@ -44,7 +54,25 @@ void Report() {
     sum = {};
 }
 
+bool Holds(const char* file, const char* text) {
+    std::ifstream log(file, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(log), {}};
+    return content.find(text) != std::string::npos;
+}
+
+// Ends the process at the first present that shows what was awaited.
+void EndAtFirstPresent() {
+    const double presented = MachineSeconds();
+    const char* log = std::getenv("CARDHALL_METER_LOG");
+    const char* shown = std::getenv("CARDHALL_METER_SHOWN");
+    if (log && shown && !Holds(log, shown)) return;
+    std::fprintf(stderr, "meter: first present at %.6f\n", presented);
+    _exit(0);
+}
+
 void Presented(SDL_Renderer* renderer) {
+    static const bool endAtFirst = std::getenv("CARDHALL_METER_FIRST_PRESENT") != nullptr;
+    if (endAtFirst) return EndAtFirstPresent();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     screenPixels = double(width) * height;
