@@ -237,8 +237,16 @@ TEST_F(Poker, StandingUpWaitsForTheHandAndCashesIn) {
     ExpectTrueStacks();
     EXPECT_EQ(TextOf("Pos1/Money"), "10,475");
     EXPECT_TRUE(Sees("waitNextGame"));
+    // Out of the hand, the own bet and that of the robot who came with it read nothing, where those in it
+    // read what they bet: the big blind, which both called.
+    EXPECT_TRUE(Sees("Pos1/betObj"));
+    EXPECT_EQ(TextOf("Pos1/betNum"), "");
+    EXPECT_EQ(TextOf("Pos5/betNum"), "");
+    EXPECT_EQ(TextOf("Pos3/betNum"), "50");
+    EXPECT_EQ(TextOf("Pos4/betNum"), "50");
     Peek();
     EXPECT_FALSE(Sees("waitNextGame"));
+    EXPECT_NE(TextOf("Pos1/betNum"), "");
 }
 
 TEST_F(Poker, APlayerWhoLosesEverythingIsSentToTheShop) {

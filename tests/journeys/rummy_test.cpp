@@ -337,6 +337,28 @@ TEST_F(Rummy, LeavingOrSwitchingInADealAsksFirstAndCostsADrop) {
     EXPECT_EQ(player().Gold(), 19800u);
 }
 
+// No other player's move changes what going costs, so the question stays, and a tap on its OK that is under
+// way as another leaves or the turn passes on still takes the player away.
+TEST_F(Rummy, TheQuestionOfLeavingOutlastsTheOthersMoves) {
+    StartDealOfThree();
+    table.DrawFromStock();
+    table.Discard(Id("3D"));
+    Until("the next rival's turn", [&] { return Model().drawPlayerId != 0 && !Model().IsOwnTurn(); });
+    const uint32_t rival = Model().drawPlayerId;
+    Click("ExitBtn");
+    const Vec2 ok = At("message/btn2").WorldBox().Center();
+    stage().input().PointerDown(ok);
+    player().Push(Push::loss_player,
+                  cs_rummy_point{.player_id = 7, .point = 20, .loss_type = cs_rummy_loss_type::leave});
+    Until("the turn to pass on", [&] { return Model().drawPlayerId != rival; });
+    ASSERT_FALSE(Model().IsOwnTurn());
+    stage().input().PointerUp(ok);
+    Settle();
+    EXPECT_THAT(server().Bodies(Request::leave), ElementsAre(Bytes{}));
+    Until("UIMain");
+    EXPECT_EQ(player().Gold(), 19600u);
+}
+
 TEST_F(Rummy, OnlyTheOwnChangeOfTableTakesThePlayerAway) {
     StartDealOfThree();
     const auto loses = [this](uint32_t id, cs_rummy_loss_type type) {

@@ -35,6 +35,7 @@ void RummyMessage::OnCreate() {
 void RummyMessage::Open(RummyType t, Callback<> call2, Callback<> call1) {
     _call2 = std::move(call2);
     _call1 = std::move(call1);
+    _form = t;
     node().Show();
 
     const Form& form = kForms[static_cast<int>(t)];
@@ -51,8 +52,13 @@ void RummyMessage::Answer(const Callback<>& call) {
     Hide();
 }
 
+void RummyMessage::RevertForOthersMove() {
+    if (_form != RummyType::Leave && _form != RummyType::SwithcTable) Hide();
+}
+
 void RummyMessage::Hide() {
     _call1 = _call2 = {};
+    _form.reset();
     node().Hide();
 }
 

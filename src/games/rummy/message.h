@@ -16,6 +16,9 @@ public:
     void RevertShow() { Answer(_call1); }
     // Closes it with no answer.
     void Revert() { Hide(); }
+    // The same, for another player's move, which changes nothing of what leaving or switching table costs:
+    // those questions stay.
+    void RevertForOthersMove();
 
 private:
     void OnCreate() override;
@@ -33,6 +36,7 @@ private:
     Ref<Text> note = Bind("note");
 
     Callback<> _call1, _call2;
+    std::optional<RummyType> _form;
 };
 
 }  // namespace cardhall

@@ -19,7 +19,7 @@ void UIRummyPanel::OnDrawPlayerUpdate() {
         _isDraw = false;
         RefreshDiscard();
     } else {
-        message->Revert();
+        message->RevertForOthersMove();
         EnableDiscard(false);
     }
 }
@@ -109,7 +109,13 @@ void UIRummyPanel::OnLossPlayer(const cs_rummy_point& loss) {
             DropOut(loss.player_id);
             break;
         case cs_rummy_loss_type::leave:
-        case cs_rummy_loss_type::change: message->Revert(); break;
+        case cs_rummy_loss_type::change:
+            if (isOwn) {
+                message->Revert();
+            } else {
+                message->RevertForOthersMove();
+            }
+            break;
         case cs_rummy_loss_type::loss:
             if (isOwn) confirmBtn->SetInteractable(false);
             break;
