@@ -31,50 +31,6 @@ const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
 // busiest places. Whatever the player's environment says stands.
 constexpr unsigned kRasterThreads = 4;
 
-// Taking the picture under the changing pieces back costs about half of one layer drawn over an area. It is
-// kept where it holds at least this many, in this many areas at most.
-constexpr float kLayersWorthKeeping = 2;
-constexpr size_t kMostAreasUnder = 32;
-constexpr float kMarginUnder = 24;
-
-float Area(const Box& box) {
-    const Vec2 size = box.Size();
-    return size.x * size.y;
-}
-
-// How many times the first `count` pieces that touch the box cover an area within it.
-float Layers(const DrawList& picture, const Box& box, size_t count, const Box& area) {
-    float covered = 0;
-    size_t seen = 0;
-    for (const DrawList::Piece& piece : picture.Pieces()) {
-        if (seen == count) break;
-        if (!piece.bounds.Overlaps(box)) continue;
-        ++seen;
-        if (const Box common = piece.bounds.Intersection(area); !common.IsEmpty()) covered += Area(common);
-    }
-    return Area(area) > 0 ? covered / Area(area) : 0;
-}
-
-// An area with a margin that stops short of the other areas. Boxes held that would overlap are joined, and
-// what a joined box holds stops at the first piece that changes anywhere in it: beside a light, what lies
-// under a second light would be painted again in every frame.
-Box MarginAround(const Box& area, const std::vector<Box>& areas, const Box& canvas) {
-    Box box = Box{area.min - kMarginUnder, area.max + kMarginUnder}.Intersection(canvas);
-    for (const Box& other : areas) {
-        if (!box.Overlaps(other) || other.Overlaps(area)) continue;
-        if (other.min.x >= area.max.x) {
-            box.max.x = other.min.x;
-        } else if (other.max.x <= area.min.x) {
-            box.min.x = other.max.x;
-        } else if (other.min.y >= area.max.y) {
-            box.max.y = other.min.y;
-        } else {
-            box.min.y = other.max.y;
-        }
-    }
-    return box;
-}
-
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -222,7 +178,7 @@ void Window::UseCanvas() {
 
 Window::~Window() {
     if (_canvas) SDL_DestroyTexture(_canvas);
-    if (_under.texture) SDL_DestroyTexture(_under.texture);
+    if (_held) SDL_DestroyTexture(_held);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -321,11 +277,11 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         if (sprite) {
             // A band at a time, so that a large sprite is not held whole beside the renderer's copy.
             sprite->UnpackBands([&](int top, const Bitmap& band) { put(corner + glm::ivec2(0, top), band); });
-            _repaint.Written(*texture, corner, sprite->pixelSize + 2);
+            _kept.Written(*texture, corner, sprite->pixelSize + 2);
         } else {
             Premultiply(pixels);
             put(corner, pixels);
-            _repaint.Written(*texture, corner, pixels.size);
+            _kept.Written(*texture, corner, pixels.size);
         }
     }
 }
@@ -360,26 +316,12 @@ bool Window::Render(bool toWindow) {
 
     const glm::ivec2 size{_pixels.x, _pixels.y - 2 * _band};
     if (!KeepCanvas(size)) RepaintWhole();
-    _repaint.Compare(_drawList, size);
-    if (!_repaint.Whole() && _repaint.Areas().empty() && !std::exchange(_showAgain, false) && !toWindow) {
+    if (!_kept.Compare(_drawList, size) && !std::exchange(_showAgain, false) && !toWindow) {
         _drawList.Clear();
         return false;
     }
-    SDL_SetRenderTarget(_renderer, _canvas);
-    if (_repaint.Whole()) {
-        _under.held.clear();
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        Draw(_drawList, _canvas);
-    } else if (!_repaint.Areas().empty()) {
-        PaintAgain(solid);
-    }
+    _kept.Paint(_drawList, solid, *this);
     if (_canvas) CopyCanvas();
-    // The picture under changing pieces costs as much memory as the canvas, and only while something is held.
-    if (_under.held.empty() && _under.texture) {
-        SDL_DestroyTexture(std::exchange(_under.texture, nullptr));
-        LetGo();
-    }
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();
@@ -431,7 +373,7 @@ void Window::CopyBack(SDL_Texture* from, const Box& area, SDL_Texture* into) {
 bool Window::KeepCanvas(glm::ivec2 size) {
     if (_canvasSize == size && (_canvas || _drawsInWindow)) return true;
     if (_canvas) SDL_DestroyTexture(std::exchange(_canvas, nullptr));
-    if (_under.texture) SDL_DestroyTexture(std::exchange(_under.texture, nullptr));
+    if (_held) SDL_DestroyTexture(std::exchange(_held, nullptr));
     _canvasSize = size;
     if (_drawsInWindow) return false;
     _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
@@ -441,87 +383,43 @@ bool Window::KeepCanvas(glm::ivec2 size) {
     return false;
 }
 
-// Whether the first pieces that touch a held box are still those that were held there.
-bool Window::StillHolds(const Held& held) const {
-    const auto pieces = _drawList.Pieces();
-    size_t seen = 0;
-    for (size_t i = 0; i < pieces.size() && seen < held.pieces.size(); ++i) {
-        if (!pieces[i].bounds.Overlaps(held.box)) continue;
-        if (pieces[i].fingerprint != held.pieces[seen++] || _repaint.Rewritten(i)) return false;
-    }
-    return seen == held.pieces.size();
-}
-
-// Where an area lies within a box whose picture under the changing pieces is held, that goes back into it,
-// and the area is painted from those pieces up. Elsewhere the area is painted whole, and what lies under them
-// is held as well where it comes to enough.
-void Window::PaintAgain(const Region& solid) {
-    std::erase_if(_under.held, [this](const Held& held) { return !StillHolds(held); });
-    const auto holding = [this](const Box& area) {
-        return std::ranges::find_if(_under.held, [&](const Held& held) {
-            return held.box.Contains(area.min) && held.box.Contains(area.max);
-        });
-    };
-    const Box canvas{{0, 0}, Vec2(_canvasSize)};
-    for (const Box& area : _repaint.Areas()) {
-        if (holding(area) != _under.held.end() || _under.held.size() >= kMostAreasUnder) continue;
-        // With a margin, for what moves a little to stay within. Boxes held do not overlap, as they share one
-        // texture.
-        Box box = MarginAround(area, _repaint.Areas(), canvas);
-        const auto overlapping = [&](const Held& other) { return other.box.Overlaps(box); };
-        for (auto other = std::ranges::find_if(_under.held, overlapping); other != _under.held.end();
-             other = std::ranges::find_if(_under.held, overlapping)) {
-            box = box.Union(other->box);
-            _under.held.erase(other);
-        }
-        const size_t steady = _repaint.Steady(_drawList, box);
-        if (Layers(_drawList, box, steady, area) >= kLayersWorthKeeping) Hold(solid, box, steady);
-    }
-
-    std::vector<Repaint::Part> parts;
-    for (const Box& area : _repaint.Areas()) {
-        const auto held = holding(area);
-        parts.push_back(held == _under.held.end() ? Repaint::Part{area}
-                                                  : Repaint::Part{area, held->box, held->pieces.size()});
-        if (held != _under.held.end()) CopyBack(_under.texture, area, _canvas);
-    }
-    for (const Repaint::Part& part : parts) PaintPart(solid, part, _canvas);
-}
-
-void Window::PaintPart(const Region& solid, const Repaint::Part& part, SDL_Texture* into) {
-    _part.Clear();
-    Repaint::Gather(_drawList, solid, part, _part);
-    // An area that an opaque picture fills, as a backdrop does, needs no clearing beneath it.
-    if (DrawList uncovered; _part.LeaveOutCovered(uncovered)) _part = std::move(uncovered);
-    const Box& area = part.area;
-    const SDL_Rect clip{int(area.min.x),
-                        int(into ? float(_canvasSize.y) - area.max.y : area.min.y + float(_band)),
-                        int(area.Size().x), int(area.Size().y)};
-    SDL_RenderSetClipRect(_renderer, &clip);
-    Draw(_part, into);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    _part.Clear();
-}
-
-// Paints the first pieces that touch the box into a texture of the canvas's size, laid as the canvas is, so
-// that what it holds goes back as it is.
-bool Window::Hold(const Region& solid, const Box& box, size_t pieces) {
-    if (!_under.texture) {
-        _under.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                           _canvasSize.x, _canvasSize.y);
-        if (!_under.texture) return false;
-        SDL_SetTextureBlendMode(_under.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_under.texture, SDL_ScaleModeNearest);
-    }
-    SDL_SetRenderTarget(_renderer, _under.texture);
-    PaintPart(solid, {box, box, 0, pieces}, _under.texture);
+void Window::Clear() {
     SDL_SetRenderTarget(_renderer, _canvas);
-    Held& held = _under.held.emplace_back(Held{box});
-    for (const DrawList::Piece& piece : _drawList.Pieces()) {
-        if (held.pieces.size() == pieces) break;
-        if (piece.bounds.Overlaps(box)) held.pieces.push_back(piece.fingerprint);
-    }
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+}
+
+void Window::Draw(const DrawList& list, Layer into, const std::optional<Box>& clip) {
+    SDL_Texture* target = into == Layer::Held ? _held : _canvas;
+    SDL_SetRenderTarget(_renderer, target);
+    if (!clip) return Draw(list, target);
+    const SDL_Rect rect{int(clip->min.x),
+                        int(target ? float(_canvasSize.y) - clip->max.y : clip->min.y + float(_band)),
+                        int(clip->Size().x), int(clip->Size().y)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+    Draw(list, target);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Window::CopyBack(const Box& area) {
+    SDL_SetRenderTarget(_renderer, _canvas);
+    CopyBack(_held, area, _canvas);
+}
+
+bool Window::MakeHeld() {
+    if (_held) return true;
+    _held = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _canvasSize.x,
+                              _canvasSize.y);
+    if (!_held) return false;
+    SDL_SetTextureBlendMode(_held, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_held, SDL_ScaleModeNearest);
     return true;
+}
+
+void Window::LetGoOfHeld() {
+    if (!_held) return;
+    SDL_DestroyTexture(std::exchange(_held, nullptr));
+    LetGo();
 }
 
 // The renderer lays a texture it draws in upside down to the window, and an edge that runs through the middle
