@@ -48,34 +48,10 @@ bool IsOpenGl(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
-// EGL's own names, for the three calls below.
-constexpr int32_t kEglDraw = 0x3059, kEglSwapBehavior = 0x3093, kEglBufferPreserved = 0x3094;
-
-// Whether the window's buffer keeps what was drawn in it from one frame to the next, so that a frame can
-// paint what changed straight in it. That takes EGL's surface: the software renderer's on X11 keeps it when
-// asked, and the off-screen window's is one that SDL makes as a pbuffer, whose single buffer always does.
-bool KeepsItsPicture(SDL_Renderer* renderer, Window::Kind kind) {
-    if (!IsOpenGl(renderer)) return false;
-    void* egl = SDL_LoadObject("libEGL.so.1");
-    if (!egl) return false;
-    using Display = void*;
-    using Surface = void*;
-    const auto currentDisplay =
-        reinterpret_cast<Display (*)()>(SDL_LoadFunction(egl, "eglGetCurrentDisplay"));
-    const auto currentSurface =
-        reinterpret_cast<Surface (*)(int32_t)>(SDL_LoadFunction(egl, "eglGetCurrentSurface"));
-    const auto setAttribute = reinterpret_cast<unsigned (*)(Display, Surface, int32_t, int32_t)>(
-        SDL_LoadFunction(egl, "eglSurfaceAttrib"));
-    bool keeps = false;
-    // Where SDL drew with GLX instead, no EGL surface is current.
-    if (Surface surface =
-            currentDisplay && currentSurface && setAttribute ? currentSurface(kEglDraw) : nullptr) {
-        keeps = setAttribute(currentDisplay(), surface, kEglSwapBehavior, kEglBufferPreserved) == 1 ||
-                kind == Window::Kind::OffScreen;
-    }
-    SDL_UnloadObject(egl);
-    return keeps;
-}
+// EGL's own names, for the calls below.
+constexpr int32_t kEglExtensions = 0x3055, kEglDraw = 0x3059, kEglSingleBuffer = 0x3085,
+                  kEglRenderBuffer = 0x3086, kEglSwapBehavior = 0x3093, kEglBufferPreserved = 0x3094,
+                  kEglBufferAge = 0x313D;
 
 }  // namespace
 
@@ -95,6 +71,86 @@ struct Window::FramebufferCopy {
         blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
     }
     bool Works() const { return getInteger && disable && bind && blit; }
+};
+
+// The surface that the window's picture is drawn in, where SDL's renderer draws through EGL.
+struct Window::Egl {
+    using Display = void*;
+    using Surface = void*;
+
+    void* library = nullptr;
+    Display (*currentDisplay)() = nullptr;
+    Surface (*currentSurface)(int32_t) = nullptr;
+    unsigned (*setAttribute)(Display, Surface, int32_t, int32_t) = nullptr;
+    unsigned (*query)(Display, Surface, int32_t, int32_t*) = nullptr;
+    const char* (*queryString)(Display, int32_t) = nullptr;
+
+    explicit Egl(SDL_Renderer* renderer) {
+        if (!IsOpenGl(renderer) || !(library = SDL_LoadObject("libEGL.so.1"))) return;
+        currentDisplay =
+            reinterpret_cast<decltype(currentDisplay)>(SDL_LoadFunction(library, "eglGetCurrentDisplay"));
+        currentSurface =
+            reinterpret_cast<decltype(currentSurface)>(SDL_LoadFunction(library, "eglGetCurrentSurface"));
+        setAttribute =
+            reinterpret_cast<decltype(setAttribute)>(SDL_LoadFunction(library, "eglSurfaceAttrib"));
+        query = reinterpret_cast<decltype(query)>(SDL_LoadFunction(library, "eglQuerySurface"));
+        queryString = reinterpret_cast<decltype(queryString)>(SDL_LoadFunction(library, "eglQueryString"));
+    }
+    ~Egl() {
+        if (library) SDL_UnloadObject(library);
+    }
+    Egl(const Egl&) = delete;
+    Egl& operator=(const Egl&) = delete;
+
+    // Where SDL drew with GLX instead, no EGL surface is current.
+    Surface Current() const {
+        return currentDisplay && currentSurface && setAttribute && query && queryString
+                   ? currentSurface(kEglDraw)
+                   : nullptr;
+    }
+
+    // Whether the window's buffer keeps what was drawn in it from one frame to the next, so that a frame can
+    // paint what changed straight in it. The software renderer's surface on X11 keeps it when asked, and the
+    // off-screen window's is one that SDL makes as a pbuffer, whose single buffer always does.
+    bool KeepsItsPicture(Kind kind) const {
+        const Surface surface = Current();
+        return surface &&
+               (setAttribute(currentDisplay(), surface, kEglSwapBehavior, kEglBufferPreserved) == 1 ||
+                kind == Kind::OffScreen);
+    }
+
+    // How many buffers the picture goes through on its way to the screen: a back and a front, but for a
+    // pbuffer or a surface drawn in as it is shown.
+    int Buffers(Kind kind) const {
+        int32_t drawnIn = 0;
+        if (kind == Kind::OffScreen) return 1;
+        const Surface surface = Current();
+        return surface && query(currentDisplay(), surface, kEglRenderBuffer, &drawnIn) == 1 &&
+                       drawnIn == kEglSingleBuffer
+                   ? 1
+                   : 2;
+    }
+
+    // Whether the surface tells how many frames ago its buffer was last drawn in.
+    bool TellsAge() const {
+        const Surface surface = Current();
+        const char* extensions = surface ? queryString(currentDisplay(), kEglExtensions) : nullptr;
+        if (!extensions) return false;
+        const std::string_view names = extensions, name = "EGL_EXT_buffer_age";
+        for (size_t at = names.find(name); at != names.npos; at = names.find(name, at + 1)) {
+            const size_t end = at + name.size();
+            if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
+        }
+        return false;
+    }
+
+    // Whether the buffer that the next frame is drawn in holds no picture that can be trusted: it is new, or
+    // its age cannot be had.
+    bool BufferIsNew() const {
+        int32_t age = 0;
+        const Surface surface = Current();
+        return !surface || query(currentDisplay(), surface, kEglBufferAge, &age) != 1 || age == 0;
+    }
 };
 
 namespace {
@@ -165,10 +221,18 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind,
     if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) Fail("cannot draw in the window");
-    _drawsInWindow = KeepsItsPicture(_renderer, kind);
+    _egl = std::make_unique<Egl>(_renderer);
+    _drawsInWindow = _egl->KeepsItsPicture(kind);
+    _buffers = _egl->Buffers(kind);
+    // Only the age of the window's buffer is asked for from then on.
+    if (!_drawsInWindow || !_egl->TellsAge()) _egl.reset();
     if (IsOpenGl(_renderer)) _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     _framebufferCopy = std::make_unique<FramebufferCopy>(_renderer);
     if (!_framebufferCopy->Works()) _framebufferCopy.reset();
+}
+
+void Window::Distrust() {
+    if (_drawsInWindow) _kept.Forget(_buffers);
 }
 
 void Window::UseCanvas() {
@@ -179,6 +243,7 @@ void Window::UseCanvas() {
 Window::~Window() {
     if (_canvas) SDL_DestroyTexture(_canvas);
     if (_held) SDL_DestroyTexture(_held);
+    _egl.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -188,6 +253,9 @@ void Window::Fit(Stage& stage) {
     glm::ivec2 pixels;
     SDL_GetRendererOutputSize(_renderer, &pixels.x, &pixels.y);
     if (std::exchange(_pixels, pixels) == pixels) return;
+    // The window's buffer comes back new, and where the canvas is narrower than the window, the bands may
+    // move it in the window though it keeps its size.
+    Distrust();
     stage.FitCanvasTo(pixels);
     _pixelsPerUnit = pixels.x / stage.Root().Width();
     _band = static_cast<int>(std::lround((pixels.y - Stage::kCanvasHeight * _pixelsPerUnit) / 2));
@@ -214,10 +282,16 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
     switch (event.type) {
         case SDL_QUIT: return stage.Quit();
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: RepaintWhole(); return stage.Redraw();
+        case SDL_RENDER_DEVICE_RESET:
+            RepaintWhole();
+            Distrust();
+            return stage.Redraw();
         case SDL_WINDOWEVENT:
             // The window may have lost its picture, though the canvas holds it still.
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _showAgain = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                _showAgain = true;
+                Distrust();
+            }
             return HandleWindowEvent(event.window.event, stage);
         case SDL_MOUSEMOTION: return input.PointerMove(ToCanvas(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL: return input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
@@ -316,6 +390,7 @@ bool Window::Render(bool toWindow) {
 
     const glm::ivec2 size{_pixels.x, _pixels.y - 2 * _band};
     if (!KeepCanvas(size)) RepaintWhole();
+    if (_drawsInWindow && _egl && _egl->BufferIsNew()) Distrust();
     if (!_kept.Compare(_drawList, size) && !std::exchange(_showAgain, false) && !toWindow) {
         _drawList.Clear();
         return false;

@@ -49,12 +49,16 @@ public:
 
 private:
     struct FramebufferCopy;
+    struct Egl;
 
     struct Uploaded {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
     };
 
+    // The window's buffers may have come back new or lost their picture: where the picture is painted in
+    // them, each is painted whole before it is shown again. The canvas keeps its picture.
+    void Distrust();
     void PumpEvents(Stage& stage);
     void Fit(Stage& stage);
     void Handle(const SDL_Event& event, Stage& stage);
@@ -91,6 +95,10 @@ private:
     // Otherwise the picture stays here between frames, so that only what changed is painted again.
     SDL_Texture* _canvas = nullptr;
     glm::ivec2 _canvasSize{};
+    // How many buffers the picture goes through on its way to the screen.
+    int _buffers = 1;
+    // Asks the window's surface whether the buffer to paint in is new, where it can tell.
+    std::unique_ptr<Egl> _egl;
     KeptPicture _kept;
     // What lies under pieces that change frame after frame, laid as the canvas is, while the kept picture
     // holds any.

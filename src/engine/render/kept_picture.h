@@ -33,8 +33,8 @@ public:
         ~Surface() = default;
     };
 
-    // The next picture is painted whole, as when the canvas is new or was lost.
-    void Forget() { _repaint.Forget(); }
+    // The next pictures, as many as given, are painted whole, as when the canvas is new or was lost.
+    void Forget(int pictures = 1) { _repaint.Forget(pictures); }
     // The pixels of a texture under this rectangle, in its own pixels, were written.
     void Written(const Texture& texture, glm::ivec2 corner, glm::ivec2 size) {
         _repaint.Written(texture, corner, size);
