@@ -31,50 +31,6 @@ const SDL_BlendMode kPremultiplied = SDL_ComposeCustomBlendMode(
 // busiest places. Whatever the player's environment says stands.
 constexpr unsigned kRasterThreads = 4;
 
-// Taking the picture under the changing pieces back costs about half of one layer drawn over an area. It is
-// kept where it holds at least this many, in this many areas at most.
-constexpr float kLayersWorthKeeping = 2;
-constexpr size_t kMostAreasUnder = 32;
-constexpr float kMarginUnder = 24;
-
-float Area(const Box& box) {
-    const Vec2 size = box.Size();
-    return size.x * size.y;
-}
-
-// How many times the first `count` pieces that touch the box cover an area within it.
-float Layers(const DrawList& picture, const Box& box, size_t count, const Box& area) {
-    float covered = 0;
-    size_t seen = 0;
-    for (const DrawList::Piece& piece : picture.Pieces()) {
-        if (seen == count) break;
-        if (!piece.bounds.Overlaps(box)) continue;
-        ++seen;
-        if (const Box common = piece.bounds.Intersection(area); !common.IsEmpty()) covered += Area(common);
-    }
-    return Area(area) > 0 ? covered / Area(area) : 0;
-}
-
-// An area with a margin that stops short of the other areas. Boxes held that would overlap are joined, and
-// what a joined box holds stops at the first piece that changes anywhere in it: beside a light, what lies
-// under a second light would be painted again in every frame.
-Box MarginAround(const Box& area, const std::vector<Box>& areas, const Box& canvas) {
-    Box box = Box{area.min - kMarginUnder, area.max + kMarginUnder}.Intersection(canvas);
-    for (const Box& other : areas) {
-        if (!box.Overlaps(other) || other.Overlaps(area)) continue;
-        if (other.min.x >= area.max.x) {
-            box.max.x = other.min.x;
-        } else if (other.max.x <= area.min.x) {
-            box.min.x = other.max.x;
-        } else if (other.min.y >= area.max.y) {
-            box.max.y = other.min.y;
-        } else {
-            box.min.y = other.max.y;
-        }
-    }
-    return box;
-}
-
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -92,34 +48,10 @@ bool IsOpenGl(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
 }
 
-// EGL's own names, for the three calls below.
-constexpr int32_t kEglDraw = 0x3059, kEglSwapBehavior = 0x3093, kEglBufferPreserved = 0x3094;
-
-// Whether the window's buffer keeps what was drawn in it from one frame to the next, so that a frame can
-// paint what changed straight in it. That takes EGL's surface: the software renderer's on X11 keeps it when
-// asked, and the off-screen window's is one that SDL makes as a pbuffer, whose single buffer always does.
-bool KeepsItsPicture(SDL_Renderer* renderer, Window::Kind kind) {
-    if (!IsOpenGl(renderer)) return false;
-    void* egl = SDL_LoadObject("libEGL.so.1");
-    if (!egl) return false;
-    using Display = void*;
-    using Surface = void*;
-    const auto currentDisplay =
-        reinterpret_cast<Display (*)()>(SDL_LoadFunction(egl, "eglGetCurrentDisplay"));
-    const auto currentSurface =
-        reinterpret_cast<Surface (*)(int32_t)>(SDL_LoadFunction(egl, "eglGetCurrentSurface"));
-    const auto setAttribute = reinterpret_cast<unsigned (*)(Display, Surface, int32_t, int32_t)>(
-        SDL_LoadFunction(egl, "eglSurfaceAttrib"));
-    bool keeps = false;
-    // Where SDL drew with GLX instead, no EGL surface is current.
-    if (Surface surface =
-            currentDisplay && currentSurface && setAttribute ? currentSurface(kEglDraw) : nullptr) {
-        keeps = setAttribute(currentDisplay(), surface, kEglSwapBehavior, kEglBufferPreserved) == 1 ||
-                kind == Window::Kind::OffScreen;
-    }
-    SDL_UnloadObject(egl);
-    return keeps;
-}
+// EGL's own names, for the calls below.
+constexpr int32_t kEglExtensions = 0x3055, kEglDraw = 0x3059, kEglSingleBuffer = 0x3085,
+                  kEglRenderBuffer = 0x3086, kEglSwapBehavior = 0x3093, kEglBufferPreserved = 0x3094,
+                  kEglBufferAge = 0x313D;
 
 }  // namespace
 
@@ -139,6 +71,86 @@ struct Window::FramebufferCopy {
         blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
     }
     bool Works() const { return getInteger && disable && bind && blit; }
+};
+
+// The surface that the window's picture is drawn in, where SDL's renderer draws through EGL.
+struct Window::Egl {
+    using Display = void*;
+    using Surface = void*;
+
+    void* library = nullptr;
+    Display (*currentDisplay)() = nullptr;
+    Surface (*currentSurface)(int32_t) = nullptr;
+    unsigned (*setAttribute)(Display, Surface, int32_t, int32_t) = nullptr;
+    unsigned (*query)(Display, Surface, int32_t, int32_t*) = nullptr;
+    const char* (*queryString)(Display, int32_t) = nullptr;
+
+    explicit Egl(SDL_Renderer* renderer) {
+        if (!IsOpenGl(renderer) || !(library = SDL_LoadObject("libEGL.so.1"))) return;
+        currentDisplay =
+            reinterpret_cast<decltype(currentDisplay)>(SDL_LoadFunction(library, "eglGetCurrentDisplay"));
+        currentSurface =
+            reinterpret_cast<decltype(currentSurface)>(SDL_LoadFunction(library, "eglGetCurrentSurface"));
+        setAttribute =
+            reinterpret_cast<decltype(setAttribute)>(SDL_LoadFunction(library, "eglSurfaceAttrib"));
+        query = reinterpret_cast<decltype(query)>(SDL_LoadFunction(library, "eglQuerySurface"));
+        queryString = reinterpret_cast<decltype(queryString)>(SDL_LoadFunction(library, "eglQueryString"));
+    }
+    ~Egl() {
+        if (library) SDL_UnloadObject(library);
+    }
+    Egl(const Egl&) = delete;
+    Egl& operator=(const Egl&) = delete;
+
+    // Where SDL drew with GLX instead, no EGL surface is current.
+    Surface Current() const {
+        return currentDisplay && currentSurface && setAttribute && query && queryString
+                   ? currentSurface(kEglDraw)
+                   : nullptr;
+    }
+
+    // Whether the window's buffer keeps what was drawn in it from one frame to the next, so that a frame can
+    // paint what changed straight in it. The software renderer's surface on X11 keeps it when asked, and the
+    // off-screen window's is one that SDL makes as a pbuffer, whose single buffer always does.
+    bool KeepsItsPicture(Kind kind) const {
+        const Surface surface = Current();
+        return surface &&
+               (setAttribute(currentDisplay(), surface, kEglSwapBehavior, kEglBufferPreserved) == 1 ||
+                kind == Kind::OffScreen);
+    }
+
+    // How many buffers the picture goes through on its way to the screen: a back and a front, but for a
+    // pbuffer or a surface drawn in as it is shown.
+    int Buffers(Kind kind) const {
+        int32_t drawnIn = 0;
+        if (kind == Kind::OffScreen) return 1;
+        const Surface surface = Current();
+        return surface && query(currentDisplay(), surface, kEglRenderBuffer, &drawnIn) == 1 &&
+                       drawnIn == kEglSingleBuffer
+                   ? 1
+                   : 2;
+    }
+
+    // Whether the surface tells how many frames ago its buffer was last drawn in.
+    bool TellsAge() const {
+        const Surface surface = Current();
+        const char* extensions = surface ? queryString(currentDisplay(), kEglExtensions) : nullptr;
+        if (!extensions) return false;
+        const std::string_view names = extensions, name = "EGL_EXT_buffer_age";
+        for (size_t at = names.find(name); at != names.npos; at = names.find(name, at + 1)) {
+            const size_t end = at + name.size();
+            if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
+        }
+        return false;
+    }
+
+    // Whether the buffer that the next frame is drawn in holds no picture that can be trusted: it is new, or
+    // its age cannot be had.
+    bool BufferIsNew() const {
+        int32_t age = 0;
+        const Surface surface = Current();
+        return !surface || query(currentDisplay(), surface, kEglBufferAge, &age) != 1 || age == 0;
+    }
 };
 
 namespace {
@@ -209,10 +221,18 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind,
     if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) Fail("cannot draw in the window");
-    _drawsInWindow = KeepsItsPicture(_renderer, kind);
+    _egl = std::make_unique<Egl>(_renderer);
+    _drawsInWindow = _egl->KeepsItsPicture(kind);
+    _buffers = _egl->Buffers(kind);
+    // Only the age of the window's buffer is asked for from then on.
+    if (!_drawsInWindow || !_egl->TellsAge()) _egl.reset();
     if (IsOpenGl(_renderer)) _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     _framebufferCopy = std::make_unique<FramebufferCopy>(_renderer);
     if (!_framebufferCopy->Works()) _framebufferCopy.reset();
+}
+
+void Window::Distrust() {
+    if (_drawsInWindow) _kept.Forget(_buffers);
 }
 
 void Window::UseCanvas() {
@@ -222,7 +242,8 @@ void Window::UseCanvas() {
 
 Window::~Window() {
     if (_canvas) SDL_DestroyTexture(_canvas);
-    if (_under.texture) SDL_DestroyTexture(_under.texture);
+    if (_held) SDL_DestroyTexture(_held);
+    _egl.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -232,6 +253,9 @@ void Window::Fit(Stage& stage) {
     glm::ivec2 pixels;
     SDL_GetRendererOutputSize(_renderer, &pixels.x, &pixels.y);
     if (std::exchange(_pixels, pixels) == pixels) return;
+    // The window's buffer comes back new, and where the canvas is narrower than the window, the bands may
+    // move it in the window though it keeps its size.
+    Distrust();
     stage.FitCanvasTo(pixels);
     _pixelsPerUnit = pixels.x / stage.Root().Width();
     _band = static_cast<int>(std::lround((pixels.y - Stage::kCanvasHeight * _pixelsPerUnit) / 2));
@@ -258,10 +282,16 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
     switch (event.type) {
         case SDL_QUIT: return stage.Quit();
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: RepaintWhole(); return stage.Redraw();
+        case SDL_RENDER_DEVICE_RESET:
+            RepaintWhole();
+            Distrust();
+            return stage.Redraw();
         case SDL_WINDOWEVENT:
             // The window may have lost its picture, though the canvas holds it still.
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _showAgain = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                _showAgain = true;
+                Distrust();
+            }
             return HandleWindowEvent(event.window.event, stage);
         case SDL_MOUSEMOTION: return input.PointerMove(ToCanvas(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL: return input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
@@ -321,11 +351,11 @@ void Window::Upload(const std::shared_ptr<Texture>& texture) {
         if (sprite) {
             // A band at a time, so that a large sprite is not held whole beside the renderer's copy.
             sprite->UnpackBands([&](int top, const Bitmap& band) { put(corner + glm::ivec2(0, top), band); });
-            _repaint.Written(*texture, corner, sprite->pixelSize + 2);
+            _kept.Written(*texture, corner, sprite->pixelSize + 2);
         } else {
             Premultiply(pixels);
             put(corner, pixels);
-            _repaint.Written(*texture, corner, pixels.size);
+            _kept.Written(*texture, corner, pixels.size);
         }
     }
 }
@@ -360,26 +390,13 @@ bool Window::Render(bool toWindow) {
 
     const glm::ivec2 size{_pixels.x, _pixels.y - 2 * _band};
     if (!KeepCanvas(size)) RepaintWhole();
-    _repaint.Compare(_drawList, size);
-    if (!_repaint.Whole() && _repaint.Areas().empty() && !std::exchange(_showAgain, false) && !toWindow) {
+    if (_drawsInWindow && _egl && _egl->BufferIsNew()) Distrust();
+    if (!_kept.Compare(_drawList, size) && !std::exchange(_showAgain, false) && !toWindow) {
         _drawList.Clear();
         return false;
     }
-    SDL_SetRenderTarget(_renderer, _canvas);
-    if (_repaint.Whole()) {
-        _under.held.clear();
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        Draw(_drawList, _canvas);
-    } else if (!_repaint.Areas().empty()) {
-        PaintAgain(solid);
-    }
+    _kept.Paint(_drawList, solid, *this);
     if (_canvas) CopyCanvas();
-    // The picture under changing pieces costs as much memory as the canvas, and only while something is held.
-    if (_under.held.empty() && _under.texture) {
-        SDL_DestroyTexture(std::exchange(_under.texture, nullptr));
-        LetGo();
-    }
     // What was drawn keeps no texture alive, so that a page let go of by the atlas is freed at the next
     // upload.
     _drawList.Clear();
@@ -431,7 +448,7 @@ void Window::CopyBack(SDL_Texture* from, const Box& area, SDL_Texture* into) {
 bool Window::KeepCanvas(glm::ivec2 size) {
     if (_canvasSize == size && (_canvas || _drawsInWindow)) return true;
     if (_canvas) SDL_DestroyTexture(std::exchange(_canvas, nullptr));
-    if (_under.texture) SDL_DestroyTexture(std::exchange(_under.texture, nullptr));
+    if (_held) SDL_DestroyTexture(std::exchange(_held, nullptr));
     _canvasSize = size;
     if (_drawsInWindow) return false;
     _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
@@ -441,87 +458,43 @@ bool Window::KeepCanvas(glm::ivec2 size) {
     return false;
 }
 
-// Whether the first pieces that touch a held box are still those that were held there.
-bool Window::StillHolds(const Held& held) const {
-    const auto pieces = _drawList.Pieces();
-    size_t seen = 0;
-    for (size_t i = 0; i < pieces.size() && seen < held.pieces.size(); ++i) {
-        if (!pieces[i].bounds.Overlaps(held.box)) continue;
-        if (pieces[i].fingerprint != held.pieces[seen++] || _repaint.Rewritten(i)) return false;
-    }
-    return seen == held.pieces.size();
-}
-
-// Where an area lies within a box whose picture under the changing pieces is held, that goes back into it,
-// and the area is painted from those pieces up. Elsewhere the area is painted whole, and what lies under them
-// is held as well where it comes to enough.
-void Window::PaintAgain(const Region& solid) {
-    std::erase_if(_under.held, [this](const Held& held) { return !StillHolds(held); });
-    const auto holding = [this](const Box& area) {
-        return std::ranges::find_if(_under.held, [&](const Held& held) {
-            return held.box.Contains(area.min) && held.box.Contains(area.max);
-        });
-    };
-    const Box canvas{{0, 0}, Vec2(_canvasSize)};
-    for (const Box& area : _repaint.Areas()) {
-        if (holding(area) != _under.held.end() || _under.held.size() >= kMostAreasUnder) continue;
-        // With a margin, for what moves a little to stay within. Boxes held do not overlap, as they share one
-        // texture.
-        Box box = MarginAround(area, _repaint.Areas(), canvas);
-        const auto overlapping = [&](const Held& other) { return other.box.Overlaps(box); };
-        for (auto other = std::ranges::find_if(_under.held, overlapping); other != _under.held.end();
-             other = std::ranges::find_if(_under.held, overlapping)) {
-            box = box.Union(other->box);
-            _under.held.erase(other);
-        }
-        const size_t steady = _repaint.Steady(_drawList, box);
-        if (Layers(_drawList, box, steady, area) >= kLayersWorthKeeping) Hold(solid, box, steady);
-    }
-
-    std::vector<Repaint::Part> parts;
-    for (const Box& area : _repaint.Areas()) {
-        const auto held = holding(area);
-        parts.push_back(held == _under.held.end() ? Repaint::Part{area}
-                                                  : Repaint::Part{area, held->box, held->pieces.size()});
-        if (held != _under.held.end()) CopyBack(_under.texture, area, _canvas);
-    }
-    for (const Repaint::Part& part : parts) PaintPart(solid, part, _canvas);
-}
-
-void Window::PaintPart(const Region& solid, const Repaint::Part& part, SDL_Texture* into) {
-    _part.Clear();
-    Repaint::Gather(_drawList, solid, part, _part);
-    // An area that an opaque picture fills, as a backdrop does, needs no clearing beneath it.
-    if (DrawList uncovered; _part.LeaveOutCovered(uncovered)) _part = std::move(uncovered);
-    const Box& area = part.area;
-    const SDL_Rect clip{int(area.min.x),
-                        int(into ? float(_canvasSize.y) - area.max.y : area.min.y + float(_band)),
-                        int(area.Size().x), int(area.Size().y)};
-    SDL_RenderSetClipRect(_renderer, &clip);
-    Draw(_part, into);
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    _part.Clear();
-}
-
-// Paints the first pieces that touch the box into a texture of the canvas's size, laid as the canvas is, so
-// that what it holds goes back as it is.
-bool Window::Hold(const Region& solid, const Box& box, size_t pieces) {
-    if (!_under.texture) {
-        _under.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                           _canvasSize.x, _canvasSize.y);
-        if (!_under.texture) return false;
-        SDL_SetTextureBlendMode(_under.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_under.texture, SDL_ScaleModeNearest);
-    }
-    SDL_SetRenderTarget(_renderer, _under.texture);
-    PaintPart(solid, {box, box, 0, pieces}, _under.texture);
+void Window::Clear() {
     SDL_SetRenderTarget(_renderer, _canvas);
-    Held& held = _under.held.emplace_back(Held{box});
-    for (const DrawList::Piece& piece : _drawList.Pieces()) {
-        if (held.pieces.size() == pieces) break;
-        if (piece.bounds.Overlaps(box)) held.pieces.push_back(piece.fingerprint);
-    }
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+}
+
+void Window::Draw(const DrawList& list, Layer into, const std::optional<Box>& clip) {
+    SDL_Texture* target = into == Layer::Held ? _held : _canvas;
+    SDL_SetRenderTarget(_renderer, target);
+    if (!clip) return Draw(list, target);
+    const SDL_Rect rect{int(clip->min.x),
+                        int(target ? float(_canvasSize.y) - clip->max.y : clip->min.y + float(_band)),
+                        int(clip->Size().x), int(clip->Size().y)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+    Draw(list, target);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Window::CopyBack(const Box& area) {
+    SDL_SetRenderTarget(_renderer, _canvas);
+    CopyBack(_held, area, _canvas);
+}
+
+bool Window::MakeHeld() {
+    if (_held) return true;
+    _held = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _canvasSize.x,
+                              _canvasSize.y);
+    if (!_held) return false;
+    SDL_SetTextureBlendMode(_held, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_held, SDL_ScaleModeNearest);
     return true;
+}
+
+void Window::LetGoOfHeld() {
+    if (!_held) return;
+    SDL_DestroyTexture(std::exchange(_held, nullptr));
+    LetGo();
 }
 
 // The renderer lays a texture it draws in upside down to the window, and an edge that runs through the middle

@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/repaint.h"
+#include "engine/render/kept_picture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,8 +18,9 @@ namespace cardhall {
 class Stage;
 
 // The window that shows a stage and feeds it the mouse, touch and keyboard. The canvas follows its shape; one
-// narrower than the canvas can be gets bands above and below.
-class Window {
+// narrower than the canvas can be gets bands above and below. What it paints of each frame, and where, is the
+// kept picture's to say; the window draws that on SDL's renderer.
+class Window : private KeptPicture::Surface {
 public:
     enum class Kind { OnScreen, OffScreen };
 
@@ -38,7 +40,7 @@ public:
     // The pixels that Present would show.
     Bitmap Capture(Stage& stage);
     // Paints the next picture whole, and not only where it differs from the last.
-    void RepaintWhole() { _repaint.Forget(); }
+    void RepaintWhole() { _kept.Forget(); }
     // Keeps the picture in a canvas, and copies that to the window every frame, as where the window's buffer
     // may lose its picture between frames; off screen, for a test of that way.
     void UseCanvas();
@@ -47,12 +49,16 @@ public:
 
 private:
     struct FramebufferCopy;
+    struct Egl;
 
     struct Uploaded {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
     };
 
+    // The window's buffers may have come back new or lost their picture: where the picture is painted in
+    // them, each is painted whole before it is shown again. The canvas keeps its picture.
+    void Distrust();
     void PumpEvents(Stage& stage);
     void Fit(Stage& stage);
     void Handle(const SDL_Event& event, Stage& stage);
@@ -67,14 +73,12 @@ private:
     void CopyBack(SDL_Texture* from, const Box& area, SDL_Texture* into);
     // Into the window, or a texture laid as the canvas is.
     void Draw(const DrawList& list, SDL_Texture* into);
-    struct Held;
-    // Paints the areas that changed again.
-    void PaintAgain(const Region& solid);
-    // Paints a part of the picture again, clipped to it.
-    void PaintPart(const Region& solid, const Repaint::Part& part, SDL_Texture* into);
-    // Keeps the first pieces that touch the box, as they are painted there, and tells whether it could.
-    bool Hold(const Region& solid, const Box& box, size_t pieces);
-    bool StillHolds(const Held& held) const;
+    // What the kept picture has drawn, into the canvas or the window, or into the picture it holds.
+    void Clear() override;
+    void Draw(const DrawList& list, Layer into, const std::optional<Box>& clip) override;
+    void CopyBack(const Box& area) override;
+    bool MakeHeld() override;
+    void LetGoOfHeld() override;
     void Upload(const std::shared_ptr<Texture>& texture);
     // One of the textures let go of in this upload, if it has that size.
     SDL_Texture* TakeSpare(glm::ivec2 size);
@@ -85,25 +89,20 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unordered_map<const Texture*, Uploaded> _textures;
     std::vector<SDL_Texture*> _spares;
-    DrawList _drawList, _part;
+    DrawList _drawList;
     // The window's buffer keeps its picture between frames, which is then painted in it directly.
     bool _drawsInWindow = false;
     // Otherwise the picture stays here between frames, so that only what changed is painted again.
     SDL_Texture* _canvas = nullptr;
     glm::ivec2 _canvasSize{};
-    Repaint _repaint;
-    // The picture under pieces that change frame after frame, such as a light that pulses over a betting
-    // area, in boxes around where they are painted again: a frame takes it back and paints only what lies
-    // from them up.
-    struct Held {
-        Box box;
-        // The fingerprints of the first pieces that touch the box, which it holds.
-        std::vector<uint64_t> pieces;
-    };
-    struct Under {
-        SDL_Texture* texture = nullptr;
-        std::vector<Held> held;
-    } _under;
+    // How many buffers the picture goes through on its way to the screen.
+    int _buffers = 1;
+    // Asks the window's surface whether the buffer to paint in is new, where it can tell.
+    std::unique_ptr<Egl> _egl;
+    KeptPicture _kept;
+    // What lies under pieces that change frame after frame, laid as the canvas is, while the kept picture
+    // holds any.
+    SDL_Texture* _held = nullptr;
     std::vector<Vertex> _flipped;
     std::unique_ptr<FramebufferCopy> _framebufferCopy;
     // Waits until the renderer has drawn all that it was handed; null where it is not OpenGL.

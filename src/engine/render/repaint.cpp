@@ -64,7 +64,8 @@ void Repaint::Compare(const DrawList& picture, glm::ivec2 canvas) {
     const auto pieces = picture.Pieces();
     _areas.clear();
     _rewritten.assign(pieces.size(), false);
-    _whole = std::exchange(_forgotten, false);
+    _whole = _forgotten > 0;
+    _forgotten = std::max(_forgotten - 1, 0);
     if (!_whole) {
         for (size_t i = 0; i < pieces.size() && !_written.empty(); ++i) {
             _rewritten[i] = Overwritten(picture, pieces[i]);

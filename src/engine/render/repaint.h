@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 
@@ -10,8 +12,8 @@ namespace cardhall {
 // texture that were written since.
 class Repaint {
 public:
-    // The next picture is painted whole, as when the canvas is new or was lost.
-    void Forget() { _forgotten = true; }
+    // The next pictures, as many as given, are painted whole, as when the canvas is new or was lost.
+    void Forget(int pictures = 1) { _forgotten = std::max(_forgotten, pictures); }
     // The pixels of a texture under this rectangle, in its own pixels, were written.
     void Written(const Texture& texture, glm::ivec2 corner, glm::ivec2 size);
 
@@ -51,7 +53,8 @@ private:
     std::vector<bool> _rewritten;
     std::vector<std::pair<const Texture*, Box>> _written;
     std::vector<Box> _areas;
-    bool _forgotten = true, _whole = true;
+    int _forgotten = 1;
+    bool _whole = true;
 };
 
 }  // namespace cardhall
