@@ -157,7 +157,7 @@ private:
     ::Window _window = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowOnScreen, testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Scenes, WindowOnScreen, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Animated" : "Still"; });
 
 // Narrower than the canvas can be, the window has bands above and below, and a change of its height alone
